@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <ostream>
+
+namespace shape {
+
+// A pixel position. Coordinates are 32-bit signed, as in the canvas calls.
+struct Point {
+    int32_t x = 0;
+    int32_t y = 0;
+
+    friend bool operator==(Point, Point) = default;
+};
+
+// A box given by its four edges. The canvas treats right and bottom as
+// exclusive (one past the last pixel); nothing here normalises the box, since
+// inverted boxes are passed to the canvas exactly as computed.
+struct Rect {
+    int32_t left = 0;
+    int32_t top = 0;
+    int32_t right = 0;
+    int32_t bottom = 0;
+
+    static constexpr Rect fromLTRB(int32_t l, int32_t t, int32_t r, int32_t b) { return {l, t, r, b}; }
+    constexpr Rect shifted(int32_t dx, int32_t dy) const { return {left + dx, top + dy, right + dx, bottom + dy}; }
+
+    friend bool operator==(const Rect&, const Rect&) = default;
+};
+
+inline void PrintTo(Point p, std::ostream* os) { *os << '(' << p.x << ", " << p.y << ')'; }
+inline void PrintTo(const Rect& r, std::ostream* os)
+{
+    *os << '(' << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << ')';
+}
+inline std::ostream& operator<<(std::ostream& os, Point p) { PrintTo(p, &os); return os; }
+inline std::ostream& operator<<(std::ostream& os, const Rect& r) { PrintTo(r, &os); return os; }
+
+} // namespace shape

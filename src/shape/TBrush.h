@@ -1,0 +1,27 @@
+#pragma once
+
+#include "CanvasTypes.h"
+
+#include <functional>
+
+namespace shape {
+
+// A brush object owned by a control; tells its owner when a setting changes.
+class TBrush {
+public:
+    TColor Color() const { return m_state.Color; }
+    TBrushStyle Style() const { return m_state.Style; }
+    const BrushState& State() const { return m_state; }
+
+    void SetColor(TColor color);
+    void SetStyle(TBrushStyle style);
+    // Copies every setting; one notification if anything changed.
+    void Assign(const BrushState& state);
+
+    std::function<void(const TBrush& sender)> OnChange;
+
+private:
+    BrushState m_state;
+};
+
+} // namespace shape

@@ -1,0 +1,172 @@
+#include "TjvShape.h"
+
+#include "Gradient.h"
+
+#include <algorithm>
+
+namespace shape {
+
+TjvShape::TjvShape()
+{
+    SetBounds(Left(), Top(), 65, 65);
+    m_pen.Assign(PenState{clBlack, 1, psSolid, pmCopy});
+    m_pen.OnChange = [this](const TPen& sender) { StyleChanged(&sender); };
+    m_brush.Assign(BrushState{clWhite, bsSolid});
+    m_brush.OnChange = [this](const TBrush& sender) { StyleChanged(&sender); };
+    m_captionCentered = true;
+    m_byUser = false;
+}
+
+// The pen is released before the brush; both are members, destroyed in
+// reverse order of declaration, which is exactly that order.
+TjvShape::~TjvShape() = default;
+
+void TjvShape::StyleChanged(const void*) { Invalidate(); }
+
+namespace {
+
+// Stores `value` and reports whether it differed.
+template <typename T>
+bool Store(T& field, const T& value)
+{
+    if (field == value)
+        return false;
+    field = value;
+    return true;
+}
+
+} // namespace
+
+void TjvShape::SetShape(TjvShapeType shape) { if (Store(m_shape, shape)) Invalidate(); }
+void TjvShape::SetFillDirection(TjvFillDirection direction) { if (Store(m_fillDirection, direction)) Refresh(); }
+void TjvShape::SetGradientColor(TColor color) { if (Store(m_gradientColor, color)) Refresh(); }
+void TjvShape::SetGradient(bool on) { if (Store(m_gradient, on)) Refresh(); }
+void TjvShape::SetCaption(const std::string& caption) { if (Store(m_caption, caption)) Invalidate(); }
+void TjvShape::SetCaptionAngle(int32_t degrees) { if (Store(m_captionAngle, degrees)) Invalidate(); }
+void TjvShape::SetCaptionX(int32_t x) { if (Store(m_captionX, x)) Invalidate(); }
+void TjvShape::SetCaptionY(int32_t y) { if (Store(m_captionY, y)) Invalidate(); }
+void TjvShape::SetCaptionCentered(bool on) { if (Store(m_captionCentered, on)) Invalidate(); }
+void TjvShape::SetbyUser(bool on) { if (Store(m_byUser, on)) Invalidate(); }
+
+TjvShape::Routine TjvShape::RoutineFor(TjvShapeType shape)
+{
+    static constexpr std::array<Routine, kShapeTypeCount> kRoutines = {
+        &TjvShape::DrawRectangle, &TjvShape::DrawRectangle,             // 0, 1
+        &TjvShape::DrawRoundRect, &TjvShape::DrawRoundRect,             // 2, 3
+        &TjvShape::DrawEllipse, &TjvShape::DrawEllipse,                 // 4, 5
+        &TjvShape::DrawValve, &TjvShape::DrawValve,                     // 6, 7
+        &TjvShape::DrawHouse,                                           // 8
+        &TjvShape::DrawTriangle, &TjvShape::DrawTriangle,               // 9, 10
+        &TjvShape::DrawTriangle, &TjvShape::DrawTriangle,               // 11, 12
+        &TjvShape::DrawArrow, &TjvShape::DrawArrow,                     // 13, 14
+        &TjvShape::DrawArrow, &TjvShape::DrawArrow,                     // 15, 16
+        &TjvShape::DrawDiamond,                                         // 17
+        &TjvShape::DrawOctagon,                                         // 18
+        &TjvShape::DrawHexagon, &TjvShape::DrawHexagon,                 // 19, 20
+        &TjvShape::DrawUBar, &TjvShape::DrawUBar,                       // 21, 22
+        &TjvShape::DrawUBar, &TjvShape::DrawUBar,                       // 23, 24
+        &TjvShape::DrawChair, &TjvShape::DrawChair,                     // 25, 26
+        &TjvShape::DrawBowl, &TjvShape::DrawBowl,                       // 27, 28
+        &TjvShape::DrawBowl, &TjvShape::DrawBowl,                       // 29, 30
+        &TjvShape::DrawBar, &TjvShape::DrawBar,                         // 31, 32
+        &TjvShape::DrawOctagon,                                         // 33
+        &TjvShape::DrawWaggle,                                          // 34
+        &TjvShape::DrawCloud, &TjvShape::DrawCloud,                     // 35, 36
+        &TjvShape::DrawCloud, &TjvShape::DrawCloud,                     // 37, 38
+        &TjvShape::DrawTorus,                                           // 39
+        &TjvShape::DrawFrame, &TjvShape::DrawFrame,                     // 40, 41
+        &TjvShape::DrawLBar, &TjvShape::DrawLBar,                       // 42, 43
+        &TjvShape::DrawLBar, &TjvShape::DrawLBar,                       // 44, 45
+        &TjvShape::DrawTwoHoles, &TjvShape::DrawTwoHoles,               // 46, 47
+        &TjvShape::DrawCube, &TjvShape::DrawCube, &TjvShape::DrawCube,  // 48 to 50
+        &TjvShape::DrawCube, &TjvShape::DrawCube,                       // 51, 52
+        &TjvShape::DrawRoof, &TjvShape::DrawRoof,                       // 53, 54
+        &TjvShape::DrawRoof, &TjvShape::DrawRoof,                       // 55, 56
+        &TjvShape::DrawPyramid,                                         // 57
+        &TjvShape::DrawMoret,                                           // 58
+        &TjvShape::DrawLetter, &TjvShape::DrawLetter,                   // 59, 60
+        &TjvShape::DrawMatta,                                           // 61
+        &TjvShape::DrawPistache, &TjvShape::DrawPistache,               // 62, 63
+        &TjvShape::DrawPistache, &TjvShape::DrawPistache,               // 64, 65
+        &TjvShape::DrawOneHole, &TjvShape::DrawOneHole,                 // 66, 67
+        &TjvShape::DrawFlower,                                          // 68
+    };
+    return shape < kRoutines.size() ? kRoutines[shape] : nullptr;
+}
+
+void TjvShape::Paint(Canvas& canvas)
+{
+    canvas.Pen() = m_pen.State();
+    canvas.Brush() = m_brush.State();
+    const ShapeFrame frame = ShapeFrame::Compute(Width(), Height(), canvas.Pen().Width, m_shape);
+    if (Routine routine = RoutineFor(m_shape))
+        (this->*routine)(canvas, frame);
+    if (m_byUser)
+        DoUserDraw(canvas);
+    else
+        DrawCaption(canvas, frame);
+}
+
+// ---- the per-shape protocol ------------------------------------------------
+
+Region TjvShape::ClipRegions::Add(Region r)
+{
+    // The routines create at most five regions; the array is sized with room.
+    if (m_count < m_items.size())
+        m_items[m_count++] = r;
+    return r;
+}
+
+void TjvShape::SetSolidBrush(Canvas& canvas) const { canvas.Brush().Style = bsSolid; }
+
+// The pen mode is left alone on purpose: after a gradient the outline is
+// drawn in the pmCopy mode that the fill set, whatever the control's mode.
+void TjvShape::RestoreOutlinePen(Canvas& canvas) const
+{
+    canvas.Brush().Style = bsClear;
+    canvas.Pen().Color = m_pen.Color();
+    canvas.Pen().Width = m_pen.Width();
+    canvas.Pen().Style = m_pen.Style();
+}
+
+void TjvShape::FillGradient(Canvas& canvas) const
+{
+    shape::FillGradient(canvas, GradientSpec{m_brush.Color(), m_gradientColor, m_fillDirection, Width(), Height()});
+}
+
+void TjvShape::FillThroughClip(Canvas& canvas, Region clip, const ClipRegions& created) const
+{
+    canvas.SelectClipRgn(clip);
+    FillGradient(canvas);
+    canvas.SelectClipRgn(Region{});
+    for (Region r : created.All())
+        canvas.DeleteObject(r);
+    RestoreOutlinePen(canvas);
+}
+
+namespace {
+
+// Room for the longest vertex list of any shape.
+constexpr size_t kMaxPoints = 20;
+
+} // namespace
+
+void TjvShape::DrawPolygonShape(Canvas& canvas, std::span<const Point> points) const
+{
+    DrawSolidShape(canvas, points, points);
+}
+
+void TjvShape::DrawSolidShape(Canvas& canvas, std::span<const Point> silhouette,
+                              std::span<const Point> edgePath) const
+{
+    FillGradientThrough(canvas, [&](ClipRegions& regions) {
+        std::array<Point, kMaxPoints> shifted{};
+        const size_t n = std::min(silhouette.size(), kMaxPoints);
+        for (size_t i = 0; i < n; ++i)
+            shifted[i] = Shifted(silhouette[i]);
+        return regions.Add(canvas.CreatePolygonRgn({shifted.data(), n}, WINDING));
+    });
+    canvas.Polygon(edgePath);
+}
+
+} // namespace shape

@@ -1,0 +1,175 @@
+#pragma once
+
+#include "Canvas.h"
+#include "GraphicControl.h"
+#include "ShapeFrame.h"
+#include "ShapeTypes.h"
+#include "TBrush.h"
+#include "TPen.h"
+
+#include <array>
+#include <functional>
+#include <span>
+#include <string>
+
+namespace shape {
+
+class TjvShape;
+
+// The user draw hook: called with the control as sender, inside its paint.
+using TonUserDraw = std::function<void(TjvShape& sender)>;
+
+// A windowless control that draws one of 69 outlines with a pen, filled
+// with a brush or with a two-colour gradient, and then either a rotated
+// caption or the user's own drawing.
+class TjvShape final : public GraphicControl {
+public:
+    // Values a stored layout leaves out; CaptionX and CaptionY start at 0
+    // although a layout omits them at 5, as the published control does.
+    struct DeclaredDefaults {
+        static constexpr bool Gradient = false;
+        static constexpr TjvShapeType Shape = jstRectangle;
+        static constexpr int32_t CaptionX = 5;
+        static constexpr int32_t CaptionY = 5;
+    };
+
+    TjvShape();
+    ~TjvShape() override;
+
+    TPen& Pen() { return m_pen; }
+    const TPen& Pen() const { return m_pen; }
+    void SetPen(const PenState& pen) { m_pen.Assign(pen); }
+    TBrush& Brush() { return m_brush; }
+    const TBrush& Brush() const { return m_brush; }
+    void SetBrush(const BrushState& brush) { m_brush.Assign(brush); }
+
+    TjvShapeType Shape() const { return m_shape; }
+    void SetShape(TjvShapeType shape);
+    TjvFillDirection FillDirection() const { return m_fillDirection; }
+    void SetFillDirection(TjvFillDirection direction);
+    TColor GradientColor() const { return m_gradientColor; }
+    void SetGradientColor(TColor color);
+    bool Gradient() const { return m_gradient; }
+    void SetGradient(bool on);
+
+    const std::string& Caption() const { return m_caption; }
+    void SetCaption(const std::string& caption);
+    int32_t CaptionAngle() const { return m_captionAngle; }
+    void SetCaptionAngle(int32_t degrees);
+    int32_t CaptionX() const { return m_captionX; }
+    void SetCaptionX(int32_t x);
+    int32_t CaptionY() const { return m_captionY; }
+    void SetCaptionY(int32_t y);
+    bool CaptionCentered() const { return m_captionCentered; }
+    void SetCaptionCentered(bool on);
+
+    const TonUserDraw& onUserDraw() const { return m_onUserDraw; }
+    void SetonUserDraw(TonUserDraw hook) { m_onUserDraw = std::move(hook); }
+    bool byUser() const { return m_byUser; }
+    void SetbyUser(bool on);
+
+    // The owned pen's and brush's change notification.
+    void StyleChanged(const void* sender);
+
+protected:
+    void Paint(Canvas& canvas) override;
+
+private:
+    using Routine = void (TjvShape::*)(Canvas&, const ShapeFrame&);
+    static Routine RoutineFor(TjvShapeType shape);
+
+    // Regions that one shape routine creates for its gradient clip.
+    class ClipRegions {
+    public:
+        Region Add(Region r);
+        std::span<const Region> All() const { return {m_items.data(), m_count}; }
+
+    private:
+        std::array<Region, 8> m_items{};
+        size_t m_count = 0;
+    };
+
+    // The per-shape protocol, shared by every routine.
+    void SetSolidBrush(Canvas& canvas) const;
+    void RestoreOutlinePen(Canvas& canvas) const;
+    void FillGradient(Canvas& canvas) const;
+    // Selects `clip`, fills the gradient, removes every clip, deletes the
+    // regions in creation order, restores the outline pen.
+    void FillThroughClip(Canvas& canvas, Region clip, const ClipRegions& created) const;
+    // When Gradient is on: a solid brush, the clip built by `build` (which
+    // creates its regions through the ClipRegions it is given and returns the
+    // one to select), the fill, and the clean-up. Nothing when it is off.
+    template <typename BuildClip>
+    void FillGradientThrough(Canvas& canvas, BuildClip build) const
+    {
+        if (!m_gradient)
+            return;
+        SetSolidBrush(canvas);
+        ClipRegions regions;
+        const Region clip = build(regions);
+        FillThroughClip(canvas, clip, regions);
+    }
+    // One polygon: the region from the shifted points, the outline from the points.
+    void DrawPolygonShape(Canvas& canvas, std::span<const Point> points) const;
+    // A solid: the region from the silhouette, the outline from the edge path.
+    void DrawSolidShape(Canvas& canvas, std::span<const Point> silhouette,
+                        std::span<const Point> edgePath) const;
+    Point Shifted(Point p) const { return {p.x + Left(), p.y + Top()}; }
+    Rect Shifted(Rect r) const { return r.shifted(Left(), Top()); }
+
+    // Rectangles, ellipses and bars.
+    void DrawRectangle(Canvas& canvas, const ShapeFrame& f);
+    void DrawRoundRect(Canvas& canvas, const ShapeFrame& f);
+    void DrawEllipse(Canvas& canvas, const ShapeFrame& f);
+    void DrawUBar(Canvas& canvas, const ShapeFrame& f);
+    void DrawBar(Canvas& canvas, const ShapeFrame& f);
+    void DrawFrame(Canvas& canvas, const ShapeFrame& f);
+    void DrawLBar(Canvas& canvas, const ShapeFrame& f);
+    // Polygons.
+    void DrawValve(Canvas& canvas, const ShapeFrame& f);
+    void DrawHouse(Canvas& canvas, const ShapeFrame& f);
+    void DrawTriangle(Canvas& canvas, const ShapeFrame& f);
+    void DrawArrow(Canvas& canvas, const ShapeFrame& f);
+    void DrawDiamond(Canvas& canvas, const ShapeFrame& f);
+    void DrawOctagon(Canvas& canvas, const ShapeFrame& f);
+    void DrawHexagon(Canvas& canvas, const ShapeFrame& f);
+    void DrawChair(Canvas& canvas, const ShapeFrame& f);
+    void DrawWaggle(Canvas& canvas, const ShapeFrame& f);
+    // Solids and letters.
+    void DrawCube(Canvas& canvas, const ShapeFrame& f);
+    void DrawRoof(Canvas& canvas, const ShapeFrame& f);
+    void DrawPyramid(Canvas& canvas, const ShapeFrame& f);
+    void DrawMoret(Canvas& canvas, const ShapeFrame& f);
+    void DrawLetter(Canvas& canvas, const ShapeFrame& f);
+    void DrawMatta(Canvas& canvas, const ShapeFrame& f);
+    // Compound round shapes.
+    void DrawBowl(Canvas& canvas, const ShapeFrame& f);
+    void DrawCloud(Canvas& canvas, const ShapeFrame& f);
+    void DrawTorus(Canvas& canvas, const ShapeFrame& f);
+    void DrawTwoHoles(Canvas& canvas, const ShapeFrame& f);
+    void DrawPistache(Canvas& canvas, const ShapeFrame& f);
+    void DrawOneHole(Canvas& canvas, const ShapeFrame& f);
+    void DrawFlower(Canvas& canvas, const ShapeFrame& f);
+
+    // Caption and user drawing.
+    void DrawCaption(Canvas& canvas, const ShapeFrame& f);
+    void DrawRotatedText(Canvas& canvas, int32_t x, int32_t y, int32_t angle, const std::string& text,
+                         const FontState& font);
+    void DoUserDraw(Canvas& canvas);
+
+    TPen m_pen;
+    TBrush m_brush;
+    TjvShapeType m_shape = jstRectangle;
+    TjvFillDirection m_fillDirection = jgdUp;
+    TColor m_gradientColor = clBlack;
+    bool m_gradient = false;
+    std::string m_caption;
+    int32_t m_captionAngle = 0;
+    int32_t m_captionY = 0;
+    int32_t m_captionX = 0;
+    bool m_captionCentered = true;
+    TonUserDraw m_onUserDraw;
+    bool m_byUser = false;
+};
+
+} // namespace shape
