@@ -1,6 +1,6 @@
 #include "CanvasTypes.h"
 
-#include <array>
+#include "NameTable.h"
 
 namespace shape {
 
@@ -17,26 +17,13 @@ constexpr std::array<std::string_view, 8> kBrushStyles = {
     "bsSolid", "bsClear", "bsHorizontal", "bsVertical", "bsFDiagonal", "bsBDiagonal", "bsCross", "bsDiagCross",
 };
 
-template <size_t N>
-std::string_view NameOr(const std::array<std::string_view, N>& names, size_t index)
-{
-    return index < N ? names[index] : std::string_view("?");
-}
-
-template <typename Enum, size_t N>
-std::optional<Enum> Find(const std::array<std::string_view, N>& names, std::string_view name)
-{
-    for (size_t i = 0; i < N; ++i)
-        if (names[i] == name)
-            return static_cast<Enum>(i);
-    return std::nullopt;
-}
+std::string_view NameOr(std::optional<std::string_view> name) { return name.value_or("?"); }
 
 } // namespace
 
-std::string_view PenStyleName(TPenStyle style) { return NameOr(kPenStyles, style); }
-std::string_view PenModeName(TPenMode mode) { return NameOr(kPenModes, mode); }
-std::string_view BrushStyleName(TBrushStyle style) { return NameOr(kBrushStyles, style); }
+std::string_view PenStyleName(TPenStyle style) { return NameOr(NameAt(kPenStyles, style)); }
+std::string_view PenModeName(TPenMode mode) { return NameOr(NameAt(kPenModes, mode)); }
+std::string_view BrushStyleName(TBrushStyle style) { return NameOr(NameAt(kBrushStyles, style)); }
 
 std::string_view FillModeName(TFillMode mode) { return mode == WINDING ? "WINDING" : "ALTERNATE"; }
 
@@ -52,11 +39,11 @@ std::string_view CombineModeName(TCombineMode mode)
     return "?";
 }
 
-std::optional<TPenStyle> PenStyleFromName(std::string_view name) { return Find<TPenStyle>(kPenStyles, name); }
-std::optional<TPenMode> PenModeFromName(std::string_view name) { return Find<TPenMode>(kPenModes, name); }
+std::optional<TPenStyle> PenStyleFromName(std::string_view name) { return FindName<TPenStyle>(kPenStyles, name); }
+std::optional<TPenMode> PenModeFromName(std::string_view name) { return FindName<TPenMode>(kPenModes, name); }
 std::optional<TBrushStyle> BrushStyleFromName(std::string_view name)
 {
-    return Find<TBrushStyle>(kBrushStyles, name);
+    return FindName<TBrushStyle>(kBrushStyles, name);
 }
 
 } // namespace shape

@@ -1,6 +1,6 @@
 #include "ShapeTypes.h"
 
-#include <array>
+#include "NameTable.h"
 
 namespace shape {
 
@@ -27,23 +27,6 @@ constexpr std::array<std::string_view, kFillDirectionCount> kFillNames = {
     "jgdUright", "jgdULeft", "jgdUUp", "jgdUDown", "jgdRCMix", "jgdRCModulo", "jgdQuatro", "jgdDuo",
     "jgdLNE", "jgdLNW", "jgdUpDown", "jgdLeftRight",
 };
-
-template <typename Enum, size_t N>
-std::optional<Enum> FindName(const std::array<std::string_view, N>& names, std::string_view name)
-{
-    for (size_t i = 0; i < N; ++i)
-        if (names[i] == name)
-            return static_cast<Enum>(i);
-    return std::nullopt;
-}
-
-template <size_t N>
-std::optional<std::string_view> NameAt(const std::array<std::string_view, N>& names, size_t index)
-{
-    if (index < N)
-        return names[index];
-    return std::nullopt;
-}
 
 } // namespace
 
