@@ -85,9 +85,7 @@ void TjvShape::DrawBar(Canvas& canvas, const ShapeFrame& f)
 // rectangle here, not an ellipse as for the round shapes.
 void TjvShape::DrawFrame(Canvas& canvas, const ShapeFrame& f)
 {
-    const auto parts = Evaluated(f, kFrames[Shape() - jstFrame]);
-    FillCompound(canvas, f, Rectangle, parts, RGN_XOR);
-    DrawParts(canvas, parts);
+    DrawCompound(canvas, f, Rectangle, Evaluated(f, kFrames[Shape() - jstFrame]), RGN_XOR);
 }
 
 void TjvShape::DrawLBar(Canvas& canvas, const ShapeFrame& f)

@@ -76,16 +76,12 @@ void TjvShape::DrawBowl(Canvas& canvas, const ShapeFrame& f)
 
 void TjvShape::DrawCloud(Canvas& canvas, const ShapeFrame& f)
 {
-    const auto parts = Evaluated(f, kClouds[Shape() - jstCloudLeft]);
-    FillCompound(canvas, f, Ellipse, parts, RGN_OR);
-    DrawParts(canvas, parts);
+    DrawCompound(canvas, f, Ellipse, Evaluated(f, kClouds[Shape() - jstCloudLeft]), RGN_OR);
 }
 
 void TjvShape::DrawTorus(Canvas& canvas, const ShapeFrame& f)
 {
-    const auto parts = Evaluated(f, kTorus);
-    FillCompound(canvas, f, Ellipse, parts, RGN_XOR);
-    DrawParts(canvas, parts);
+    DrawCompound(canvas, f, Ellipse, Evaluated(f, kTorus), RGN_XOR);
 }
 
 // Two destinations: the outer ellipse without hole 1 goes into the first,
@@ -119,16 +115,12 @@ void TjvShape::DrawPistache(Canvas& canvas, const ShapeFrame& f)
 
 void TjvShape::DrawOneHole(Canvas& canvas, const ShapeFrame& f)
 {
-    const auto parts = Evaluated(f, kOneHoles[Shape() - jst1Hole]);
-    FillCompound(canvas, f, Ellipse, parts, RGN_XOR);
-    DrawParts(canvas, parts);
+    DrawCompound(canvas, f, Ellipse, Evaluated(f, kOneHoles[Shape() - jst1Hole]), RGN_XOR);
 }
 
 void TjvShape::DrawFlower(Canvas& canvas, const ShapeFrame& f)
 {
-    const auto parts = Evaluated(f, kFlower);
-    FillCompound(canvas, f, Ellipse, parts, RGN_OR);
-    DrawParts(canvas, parts);
+    DrawCompound(canvas, f, Ellipse, Evaluated(f, kFlower), RGN_OR);
 }
 
 } // namespace shape

@@ -209,4 +209,11 @@ void TjvShape::FillCompound(Canvas& canvas, const ShapeFrame& f, PartKind destin
     });
 }
 
+void TjvShape::DrawCompound(Canvas& canvas, const ShapeFrame& f, PartKind destination,
+                            std::span<const BoxPart> parts, TCombineMode mode) const
+{
+    FillCompound(canvas, f, destination, parts, mode);
+    DrawParts(canvas, parts);
+}
+
 } // namespace shape

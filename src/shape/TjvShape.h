@@ -116,9 +116,12 @@ private:
     void DrawSolidShape(Canvas& canvas, std::span<const Point> silhouette,
                         std::span<const Point> edgePath) const;
     // A compound shape's clip: a destination region of kind `destination`
-    // over the full box, then the parts' regions in order, combined one after
-    // the other into the destination with `mode`.
+    // over the full box, then the regions of the parts (two or more) in order,
+    // combined one after the other into the destination with `mode`.
     void FillCompound(Canvas& canvas, const ShapeFrame& f, PartKind destination,
+                      std::span<const BoxPart> parts, TCombineMode mode) const;
+    // The compound fill, then each part's outline in order.
+    void DrawCompound(Canvas& canvas, const ShapeFrame& f, PartKind destination,
                       std::span<const BoxPart> parts, TCombineMode mode) const;
     // The region of a part, over its box shifted into the parent's coordinates.
     Region CreatePartRgn(Canvas& canvas, BoxPart part) const;

@@ -12,6 +12,8 @@ namespace {
 
 const Placement kDefault{65, 65, 1, 0, 0};
 const Placement kWide{100, 60, 4, 10, 20};
+const Placement kNoPen{100, 60, 0, 0, 0};
+const Placement kTiny{3, 3, 1, 0, 0};
 
 struct PolygonCase {
     const char* name;
@@ -87,8 +89,6 @@ TEST(ShapeOutline, PolygonsDrawTheirVerticesAndClipThroughTheSameOrTheSilhouette
 
 TEST(ShapeOutline, BoxAndRoundShapesDrawTheirCallsInOrder)
 {
-    const Placement noPen{100, 60, 0, 0, 0};
-    const Placement tiny{3, 3, 1, 0, 0};
     struct Case {
         const char* name;
         TjvShapeType shape;
@@ -97,8 +97,8 @@ TEST(ShapeOutline, BoxAndRoundShapesDrawTheirCallsInOrder)
     } cases[] = {
         {"frame ends on R and B", jstFrame, kWide, {"Rectangle 2 2 98 58", "Rectangle 26 16 74 44"}},
         {"narrow frame has the larger opening", jstFrameNarrow, kWide, {"Rectangle 2 2 98 58", "Rectangle 14 9 86 51"}},
-        {"pen 0 rectangle", jstRectangle, noPen, {"Rectangle 0 0 100 60"}},
-        {"pen 0 frame", jstFrame, noPen, {"Rectangle 0 0 99 59", "Rectangle 25 15 74 44"}},
+        {"pen 0 rectangle", jstRectangle, kNoPen, {"Rectangle 0 0 100 60"}},
+        {"pen 0 frame", jstFrame, kNoPen, {"Rectangle 0 0 99 59", "Rectangle 25 15 74 44"}},
         {"bowl left", jstBowlLeft, kWide, {"Pie 2 2 99 59 50 2 50 59"}},
         {"bowl right", jstBowlRight, kWide, {"Pie 2 2 99 59 50 59 50 2"}},
         {"bowl down", jstBowlDown, kWide, {"Pie 2 2 99 59 2 30 99 30"}},
@@ -108,7 +108,7 @@ TEST(ShapeOutline, BoxAndRoundShapesDrawTheirCallsInOrder)
         {"double oval", jstDoubleOval, kWide, {"Ellipse 2 2 50 58", "Ellipse 50 2 98 58"}},
         {"double oval vertical", jstDoubleOvalV, kWide, {"Ellipse 2 2 98 30", "Ellipse 2 30 98 58"}},
         {"torus", jstTorus, kWide, {"Ellipse 2 2 98 58", "Ellipse 26 16 74 44"}},
-        {"torus below 4: the hole is the whole ellipse", jstTorus, tiny, {"Ellipse 0 0 2 2", "Ellipse 0 0 2 2"}},
+        {"torus below 4: the hole is the whole ellipse", jstTorus, kTiny, {"Ellipse 0 0 2 2", "Ellipse 0 0 2 2"}},
         {"two holes across", jst2HoleHoriz, kWide,
          {"Ellipse 2 2 98 58", "Ellipse 14 16 38 44", "Ellipse 62 16 86 44"}},
         {"two holes down", jst2HoleVert, kWide, {"Ellipse 2 2 98 58", "Ellipse 26 9 74 23", "Ellipse 26 37 74 51"}},
