@@ -3,28 +3,10 @@
 #include <QCollatorSortKey>
 
 #include <algorithm>
+#include <numeric>
 #include <vector>
 
 namespace sites {
-
-namespace {
-
-struct Keyed {
-    QCollatorSortKey key;
-    QString line;
-};
-
-// Empty lines lead whatever the collator thinks of characters it ignores.
-int CompareKeyed(const Keyed& a, const Keyed& b)
-{
-    if (a.line.isEmpty() != b.line.isEmpty())
-        return a.line.isEmpty() ? -1 : 1;
-    if (const int c = a.key.compare(b.key); c != 0)
-        return c;
-    return QString::compare(a.line, b.line, Qt::CaseSensitive);
-}
-
-} // namespace
 
 SiteOrder::SiteOrder(const QLocale& locale)
     : m_collator(locale)
@@ -34,20 +16,30 @@ SiteOrder::SiteOrder(const QLocale& locale)
     m_collator.setIgnorePunctuation(false);
 }
 
-QStringList SiteOrder::Sorted(QStringList lines) const
+QStringList SiteOrder::Sorted(const QStringList& lines) const
 {
-    // One sort key per line: comparing keys is a byte comparison, which keeps
-    // a list of 100,000 lines well under a second.
-    std::vector<Keyed> keyed;
-    keyed.reserve(static_cast<size_t>(lines.size()));
-    for (QString& line : lines)
-        keyed.push_back({m_collator.sortKey(line), std::move(line)});
-    std::sort(keyed.begin(), keyed.end(),
-              [](const Keyed& a, const Keyed& b) { return CompareKeyed(a, b) < 0; });
+    // One sort key per line, and the sort moves only indices: comparing two
+    // keys is a byte comparison, which keeps 100,000 lines well under a second.
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(static_cast<size_t>(lines.size()));
+    for (const QString& line : lines)
+        keys.push_back(m_collator.sortKey(line));
+    std::vector<qsizetype> order(static_cast<size_t>(lines.size()));
+    std::iota(order.begin(), order.end(), qsizetype{0});
+    std::sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
+        const QString& lineA = lines[a];
+        const QString& lineB = lines[b];
+        // Empty lines lead whatever the collator makes of ignorable characters.
+        if (lineA.isEmpty() != lineB.isEmpty())
+            return lineA.isEmpty();
+        if (const int c = keys[static_cast<size_t>(a)].compare(keys[static_cast<size_t>(b)]); c != 0)
+            return c < 0;
+        return QString::compare(lineA, lineB, Qt::CaseSensitive) < 0;
+    });
     QStringList sorted;
     sorted.reserve(lines.size());
-    for (Keyed& k : keyed)
-        sorted.append(std::move(k.line));
+    for (const qsizetype i : order)
+        sorted.append(lines[i]);
     return sorted;
 }
 
