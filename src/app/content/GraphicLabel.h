@@ -11,10 +11,12 @@ namespace content {
 // A title drawn as a raised, perspective-leaned outline: the text leans back
 // like a chair's back rest, with a light edge up one side and a shadow down
 // the other, over whatever lies beneath (nothing else is painted). The widget
-// takes the size of its text.
+// takes the size of its text. It starts as the launcher's title: "Dockrunner"
+// in Arial 67 px italic, black, silver light and shadow 3 px deep at 45 degrees.
 class GraphicLabel : public QWidget {
     Q_OBJECT
 public:
+    // The raised-shadow settings; Qt::lightGray is silver (#C0C0C0).
     struct Effect {
         QColor lightColor{Qt::lightGray};
         QColor shadowColor{Qt::lightGray};
