@@ -39,8 +39,11 @@ QString DataFile::save(const QByteArray& bytes)
                               "so it is left as it was")
             .arg(m_name);
     }
+    // Unbuffered: QSaveFile takes no notice of a write that fails while its
+    // buffer is flushed on commit, and would put a cut file in place.
     QSaveFile file(path());
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size()
+        || !file.commit())
         return QStringLiteral("Cannot create file %1").arg(m_name);
     return {};
 }
