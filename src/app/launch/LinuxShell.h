@@ -8,11 +8,10 @@
 class ErrorReporter;
 struct LaunchPlan;
 
-// The shell layer on Linux. Programs start as processes of their own, never
-// through a shell command line: detached (so no zombie is left to the
-// launcher), in their working folder, with the user's environment and no file
-// descriptor of the launcher beyond standard input, output and error. What
-// cannot be started is reported, naming what was tried.
+// The shell layer on Linux: decides what a request means (LaunchPlanner),
+// starts programs as detached processes of their own (DetachedProcess) and
+// hands addresses and documents to the desktop's opener. What cannot be done
+// is reported, naming what was tried.
 class LinuxShell final : public Shell {
 public:
     LinuxShell(ErrorReporter& errors, QProcessEnvironment childEnvironment,
