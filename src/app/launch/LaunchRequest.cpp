@@ -5,7 +5,7 @@ LaunchRequest LaunchRequest::open(const QString& file, std::optional<QString> fo
     return {QStringLiteral("open"), file, QString(), std::move(folder)};
 }
 
-QString toString(const LaunchRequest& request)
+QString describe(const LaunchRequest& request)
 {
     const QString folder = request.folder ? QStringLiteral("in \"%1\"").arg(*request.folder)
                                           : QStringLiteral("in no folder");

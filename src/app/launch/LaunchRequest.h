@@ -18,5 +18,5 @@ struct LaunchRequest {
     friend bool operator==(const LaunchRequest&, const LaunchRequest&) = default;
 };
 
-// For test failures: open "file" "" in "folder" (or in no folder).
-QString toString(const LaunchRequest& request);
+// For messages and test failures: open "file" "" in "folder" (or in no folder).
+QString describe(const LaunchRequest& request);

@@ -206,11 +206,18 @@ void TMainFrm::FormKeyDown(int key, Qt::KeyboardModifiers shift)
 void TMainFrm::closerClick()
 {
     setFixedSize(kCollapsedWidth, kClientHeight);
+    centreOnScreen();
+    // The frame is only known once the window is shown: centre again then.
+    m_centreWhenShown = !isVisible();
+    setWindowTitle(QString::fromLatin1(kCollapsedCaption));
+}
+
+void TMainFrm::centreOnScreen()
+{
     const QRect screenArea = screen()->geometry();
     const QSize outer = frameGeometry().size();
     moveOnScreen(std::max(0, (screenArea.width() - outer.width()) / 2),
                  std::max(0, (screenArea.height() - outer.height()) / 2));
-    setWindowTitle(QString::fromLatin1(kCollapsedCaption));
 }
 
 void TMainFrm::moveOnScreen(int left, int top)
@@ -257,6 +264,15 @@ void TMainFrm::closeEvent(QCloseEvent* event)
     FormDestroy();
     event->accept();
     QCoreApplication::quit();
+}
+
+void TMainFrm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_centreWhenShown) {
+        m_centreWhenShown = false;
+        centreOnScreen();
+    }
 }
 
 void TMainFrm::resizeEvent(QResizeEvent*)

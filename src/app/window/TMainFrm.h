@@ -50,6 +50,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -65,6 +66,7 @@ private:
     void setFieldText(int slot, SlotField field, const QString& text);
 
     void report(const QString& error);
+    void centreOnScreen();
     void moveOnScreen(int left, int top);
 
     Shell& m_shell;
@@ -82,6 +84,7 @@ private:
     std::array<QLineEdit*, SlotStore::kSlots> m_exes{};
     std::array<QLineEdit*, SlotStore::kSlots> m_paths{};
 
+    bool m_centreWhenShown = false;
     bool m_destroyed = false;
     bool m_quiet = false;
 };
