@@ -1,5 +1,6 @@
 #include "FirstPaintExit.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFile>
 #include <QTimer>
@@ -7,19 +8,21 @@
 
 #include <chrono>
 
-FirstPaintExit::FirstPaintExit(QObject* window, const QString& timeFile)
+FirstPaintExit::FirstPaintExit(QWidget* window, const QString& timeFile)
     : QObject(window)
     , m_window(window)
     , m_timeFile(timeFile)
 {
-    window->installEventFilter(this);
+    // The window itself may never paint: its opaque controls cover it whole.
+    qApp->installEventFilter(this);
 }
 
 bool FirstPaintExit::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_window && event->type() == QEvent::Paint) {
-        m_window->removeEventFilter(this);
-        // Queued, so that the paint has reached the screen first.
+    if (event->type() == QEvent::Paint && watched->isWidgetType()
+        && static_cast<QWidget*>(watched)->window() == m_window) {
+        qApp->removeEventFilter(this);
+        // Queued, so that the whole window has been painted and shown first.
         QTimer::singleShot(0, this, &FirstPaintExit::recordAndQuit);
     }
     return false;
@@ -33,6 +36,5 @@ void FirstPaintExit::recordAndQuit()
         const auto now = duration_cast<microseconds>(system_clock::now().time_since_epoch());
         file.write(QByteArray::number(qint64(now.count())));
     }
-    if (auto* window = qobject_cast<QWidget*>(m_window))
-        window->close();
+    m_window->close();
 }

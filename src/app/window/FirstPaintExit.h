@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 
+class QWidget;
+
 // A hook for measuring start-up: once the watched window has painted for the
 // first time, writes the wall-clock time in microseconds since the epoch to a
 // file and ends the program as "Exit" would.
@@ -10,7 +12,7 @@ class FirstPaintExit : public QObject {
     Q_OBJECT
 
 public:
-    FirstPaintExit(QObject* window, const QString& timeFile);
+    FirstPaintExit(QWidget* window, const QString& timeFile);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -18,6 +20,6 @@ protected:
 private:
     void recordAndQuit();
 
-    QObject* m_window;
+    QWidget* m_window;
     QString m_timeFile;
 };
