@@ -6,6 +6,7 @@
 #include "LaunchRequest.h"
 
 #include <QDir>
+#include <QUrl>
 
 LinuxShell::LinuxShell(ErrorReporter& errors, QProcessEnvironment childEnvironment, DesktopOpener opener)
     : m_errors(errors)
@@ -25,14 +26,29 @@ void LinuxShell::execute(const LaunchRequest& request)
         m_errors.showError(plan.error);
         break;
     case LaunchPlan::Kind::OpenUrl:
-        if (!m_opener.openUrl(plan.url)) {
-            m_errors.showError(QStringLiteral("No application could be started to open \"%1\".")
-                                   .arg(plan.url.toDisplayString()));
-        }
+        openUrl(plan.url);
         break;
     case LaunchPlan::Kind::StartProgram:
         startProgram(plan);
         break;
+    }
+}
+
+void LinuxShell::openAddress(const QString& address)
+{
+    const QUrl url(address, QUrl::StrictMode);
+    if (!url.isValid() || url.isRelative()) {
+        m_errors.showError(QStringLiteral("Cannot open \"%1\": it is not a valid web address.").arg(address));
+        return;
+    }
+    openUrl(url);
+}
+
+void LinuxShell::openUrl(const QUrl& url)
+{
+    if (!m_opener.openUrl(url)) {
+        m_errors.showError(
+            QStringLiteral("No application could be started to open \"%1\".").arg(url.toDisplayString()));
     }
 }
 

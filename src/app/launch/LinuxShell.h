@@ -6,6 +6,7 @@
 #include <QProcessEnvironment>
 
 class ErrorReporter;
+class QUrl;
 struct LaunchPlan;
 
 // The shell layer on Linux: decides what a request means (LaunchPlanner),
@@ -18,9 +19,11 @@ public:
                DesktopOpener opener = DesktopOpener::system());
 
     void execute(const LaunchRequest& request) override;
+    void openAddress(const QString& address) override;
 
 private:
     void startProgram(const LaunchPlan& plan);
+    void openUrl(const QUrl& url);
 
     ErrorReporter& m_errors;
     QProcessEnvironment m_environment;

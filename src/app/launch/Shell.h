@@ -1,5 +1,6 @@
 #pragma once
 
+class QString;
 struct LaunchRequest;
 
 // Carries out launch requests. The launcher hands a request on and looks at
@@ -8,4 +9,7 @@ class Shell {
 public:
     virtual ~Shell() = default;
     virtual void execute(const LaunchRequest& request) = 0;
+    // Opens a web address in the user's browser. Kept apart from execute: an
+    // address is never looked up as a file or a program, whatever it holds.
+    virtual void openAddress(const QString& address) = 0;
 };

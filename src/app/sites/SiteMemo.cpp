@@ -4,6 +4,7 @@
 
 #include <QMouseEvent>
 #include <QTextCursor>
+#include <QTextDocument>
 
 namespace sites {
 
@@ -12,6 +13,13 @@ SiteMemo::SiteMemo(QWidget* parent)
 {
     // One line of the site file is one line on screen.
     setLineWrapMode(QPlainTextEdit::NoWrap);
+}
+
+QString SiteMemo::siteText() const
+{
+    QString text = document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, u'\n');
+    return text;
 }
 
 void SiteMemo::mouseDoubleClickEvent(QMouseEvent* event)

@@ -15,6 +15,11 @@ class SiteMemo : public QPlainTextEdit {
 public:
     explicit SiteMemo(QWidget* parent = nullptr);
 
+    // The list as it stands, lines separated by LF. Unlike toPlainText(),
+    // every character comes back as setPlainText() took it (a no-break space
+    // stays one), apart from the line breaks: CR LF, CR and LF all become LF.
+    QString siteText() const;
+
 signals:
     void doubleClicked();
 

@@ -22,8 +22,11 @@ QStringList SiteOrder::Sorted(const QStringList& lines) const
     // keys is a byte comparison, which keeps 100,000 lines well under a second.
     std::vector<QCollatorSortKey> keys;
     keys.reserve(static_cast<size_t>(lines.size()));
+    // In the C locale a sort key is the text's code points, case and all,
+    // whatever the collator's case setting: fold the case first there.
+    const bool foldCase = m_collator.locale().language() == QLocale::C;
     for (const QString& line : lines)
-        keys.push_back(m_collator.sortKey(line));
+        keys.push_back(m_collator.sortKey(foldCase ? line.toCaseFolded() : line));
     std::vector<qsizetype> order(static_cast<size_t>(lines.size()));
     std::iota(order.begin(), order.end(), qsizetype{0});
     std::sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {

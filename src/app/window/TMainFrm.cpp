@@ -2,9 +2,14 @@
 
 #include "CaptionEdit.h"
 #include "ErrorReporter.h"
+#include "GraphicLabel.h"
 #include "HintDelayStyle.h"
 #include "LaunchRequest.h"
+#include "ScrollingCredits.h"
 #include "Shell.h"
+#include "SiteAddress.h"
+#include "SiteMemo.h"
+#include "SoundPlayer.h"
 #include "TabStrip.h"
 #include "TabbedNotebook.h"
 #include "WindowLayout.h"
@@ -14,8 +19,11 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListView>
 #include <QScreen>
+#include <QStringListModel>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <limits>
@@ -56,13 +64,16 @@ QToolButton* speedButton(QWidget* parent, const QString& name, const FontSpec& f
 
 } // namespace
 
-TMainFrm::TMainFrm(Shell& shell, ErrorReporter& errors, const QString& dataFolder, QWidget* parent)
+TMainFrm::TMainFrm(Shell& shell, ErrorReporter& errors, content::SoundPlayer& sound, const QString& dataFolder,
+                   QWidget* parent)
     : QWidget(parent,
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
     , m_shell(shell)
     , m_errors(errors)
+    , m_sound(sound)
     , m_slots(dataFolder)
+    , m_siteFile(dataFolder)
 {
     setObjectName(QStringLiteral("MainFrm"));
     setWindowTitle(QString::fromLatin1(kTitle));
@@ -144,7 +155,73 @@ void TMainFrm::buildPages()
     m_closer->hide();
     connect(m_closer, &QToolButton::clicked, this, &TMainFrm::closerClick);
 
+    buildMainPage(m_tabber->page(QString::fromLatin1(kMainPage)));
     buildConfigurePage(m_tabber->page(QStringLiteral("Configure")));
+    m_helper = new content::ScrollingCredits(m_tabber->page(QString::fromLatin1(kHelpPage)));
+    m_helper->setObjectName(QStringLiteral("helper"));
+    place(m_helper, kHelper);
+    buildWebSitesPage(m_tabber->page(QString::fromLatin1(kWebSitesPage)));
+    buildLister(m_tabber->page(QString::fromLatin1(kExitPage)));
+}
+
+void TMainFrm::buildMainPage(QWidget* page)
+{
+    m_grand = new content::GraphicLabel(page);
+    m_grand->setObjectName(QStringLiteral("grand"));
+    m_grand->move(kGrand.left, kGrand.top);
+    m_grand->raise();
+}
+
+void TMainFrm::buildWebSitesPage(QWidget* page)
+{
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    m_panel3 = new QFrame(page);
+    m_panel3->setObjectName(QStringLiteral("Panel3"));
+    m_panel3->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_panel3->setLineWidth(kPanel3Bevel);
+    m_panel3->setFixedHeight(kPanel3Height);
+    // An accepted site moves the focus here, away from the list.
+    m_panel3->setFocusPolicy(Qt::ClickFocus);
+    layout->addWidget(m_panel3);
+
+    m_topper = speedButton(m_panel3, QStringLiteral("topper"), kSitesFont);
+    place(m_topper, kTopper);
+    // Qt breaks a tooltip's lines at LF alone and would show the CR.
+    m_topper->setToolTip(QString::fromLatin1(kTopperHint).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    m_topper->setText(sites::BuildAddress(QString::fromLatin1(kDefaultSite)));
+    setTopperColor(Qt::black);
+    connect(m_topper, &QToolButton::clicked, this, &TMainFrm::topperClick);
+
+    m_memo1 = new sites::SiteMemo(page);
+    m_memo1->setObjectName(QStringLiteral("Memo1"));
+    m_memo1->setFont(makeFont(kSitesFont));
+    m_memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    layout->addWidget(m_memo1, 1);
+    connect(m_memo1, &sites::SiteMemo::doubleClicked, this, &TMainFrm::Memo1DblClick);
+}
+
+void TMainFrm::buildLister(QWidget* page)
+{
+    // The list box's face: never shown, it holds what the site list's lister holds.
+    m_lister = new QListView(page);
+    m_lister->setObjectName(QStringLiteral("Lister"));
+    place(m_lister, kLister);
+    // Items of one height: a long list needs no measuring of each item.
+    m_lister->setUniformItemSizes(true);
+    m_listerItems = new QStringListModel(m_lister);
+    m_lister->setModel(m_listerItems);
+    m_lister->hide();
+}
+
+void TMainFrm::setTopperColor(Qt::GlobalColor color)
+{
+    QPalette palette = m_topper->palette();
+    palette.setColor(QPalette::ButtonText, color);
+    m_topper->setPalette(palette);
 }
 
 void TMainFrm::buildConfigurePage(QWidget* page)
@@ -172,12 +249,13 @@ void TMainFrm::buildConfigurePage(QWidget* page)
 
 void TMainFrm::FormCreate()
 {
-    m_urlPrefix = QStringLiteral("Http://www.");
+    m_urlPrefix = sites::UrlPrefix.toString();
     m_closer->click();
     if (!qobject_cast<HintDelayStyle*>(QApplication::style()))
         QApplication::setStyle(new HintDelayStyle(QApplication::style()->name(), kHintDelayMs));
     loadSlots();
-    // The site list file is loaded next, on its own, whatever became of the slot file.
+    // On its own, whatever became of the slot file.
+    loadSites();
 }
 
 void TMainFrm::FormDestroy()
@@ -188,7 +266,8 @@ void TMainFrm::FormDestroy()
     storeSlots();
     if (const QString error = m_slots.save(); !error.isEmpty())
         report(error);
-    // The site list file is saved next, on its own, whatever became of the slot file.
+    // On its own, whatever became of the slot file.
+    saveSites();
 }
 
 void TMainFrm::FormKeyDown(int key, Qt::KeyboardModifiers shift)
@@ -251,6 +330,26 @@ void TMainFrm::SPClick(int k)
 void TMainFrm::nameKeyUp(int k)
 {
     m_slotButtons[k - 1]->setText(m_names[k - 1]->text());
+}
+
+void TMainFrm::Memo1DblClick()
+{
+    const std::optional<sites::SitePick> pick
+        = m_siteList.Pick(m_memo1->textCursor().selectedText(), m_memo1->siteText());
+    if (!pick)
+        return;
+    m_sound.PlaySelectionSound();
+    setTopperColor(Qt::red);
+    m_topper->setText(pick->address);
+    m_memo1->setPlainText(pick->sortedText);
+    m_listerItems->setStringList(m_siteList.lister().Items());
+    m_panel3->setFocus();
+}
+
+void TMainFrm::topperClick()
+{
+    m_shell.openAddress(m_topper->text());
+    setTopperColor(Qt::black);
 }
 
 void TMainFrm::endSession()
@@ -319,6 +418,21 @@ void TMainFrm::storeSlots()
         const auto field = static_cast<SlotField>(i % SlotStore::kFields);
         m_slots.setText(slot, field, fieldText(slot, field));
     }
+}
+
+void TMainFrm::loadSites()
+{
+    if (const QString error = m_siteFile.load(); !error.isEmpty()) {
+        report(error);
+        return;
+    }
+    m_memo1->setPlainText(m_siteFile.text());
+}
+
+void TMainFrm::saveSites()
+{
+    if (const QString error = m_siteFile.save(m_memo1->siteText()); !error.isEmpty())
+        report(error);
 }
 
 QString TMainFrm::fieldText(int slot, SlotField field) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SiteFile.h"
+#include "SiteList.h"
 #include "SlotStore.h"
 
 #include <QWidget>
@@ -10,9 +12,21 @@ class CaptionEdit;
 class ErrorReporter;
 class QFrame;
 class QLineEdit;
+class QListView;
+class QStringListModel;
 class QToolButton;
 class Shell;
 class TabbedNotebook;
+
+namespace content {
+class GraphicLabel;
+class ScrollingCredits;
+class SoundPlayer;
+} // namespace content
+
+namespace sites {
+class SiteMemo;
+} // namespace sites
 
 // The launcher's one window, "MainFrm": the column of 16 slot buttons on the
 // left, the 8 preset buttons on the right and, when expanded, the page area
@@ -25,7 +39,8 @@ class TMainFrm : public QWidget {
 public:
     // Creating the window builds its controls and runs FormCreate. The data
     // files are read from and written to `dataFolder`.
-    TMainFrm(Shell& shell, ErrorReporter& errors, const QString& dataFolder, QWidget* parent = nullptr);
+    TMainFrm(Shell& shell, ErrorReporter& errors, content::SoundPlayer& sound, const QString& dataFolder,
+             QWidget* parent = nullptr);
     ~TMainFrm() override;
 
     // Ends the program as "Exit" does, for a signal or the end of the desktop
@@ -46,6 +61,8 @@ public:
     void BClick(int k);
     void SPClick(int k);
     void nameKeyUp(int k);
+    void Memo1DblClick();
+    void topperClick();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -59,9 +76,15 @@ private:
     void buildPresetButtons();
     void buildPages();
     void buildConfigurePage(QWidget* page);
+    void buildMainPage(QWidget* page);
+    void buildWebSitesPage(QWidget* page);
+    void buildLister(QWidget* page);
+    void setTopperColor(Qt::GlobalColor color);
 
     void loadSlots();
     void storeSlots();
+    void loadSites();
+    void saveSites();
     QString fieldText(int slot, SlotField field) const;
     void setFieldText(int slot, SlotField field, const QString& text);
 
@@ -71,7 +94,10 @@ private:
 
     Shell& m_shell;
     ErrorReporter& m_errors;
+    content::SoundPlayer& m_sound;
     SlotStore m_slots;
+    sites::SiteFile m_siteFile;
+    sites::SiteList m_siteList;
     QString m_urlPrefix;
 
     QFrame* m_panel1 = nullptr;
@@ -83,6 +109,13 @@ private:
     std::array<CaptionEdit*, SlotStore::kSlots> m_names{};
     std::array<QLineEdit*, SlotStore::kSlots> m_exes{};
     std::array<QLineEdit*, SlotStore::kSlots> m_paths{};
+    content::GraphicLabel* m_grand = nullptr;
+    content::ScrollingCredits* m_helper = nullptr;
+    QFrame* m_panel3 = nullptr;
+    QToolButton* m_topper = nullptr;
+    sites::SiteMemo* m_memo1 = nullptr;
+    QListView* m_lister = nullptr;
+    QStringListModel* m_listerItems = nullptr;
 
     bool m_centreWhenShown = false;
     bool m_destroyed = false;

@@ -44,6 +44,8 @@ inline constexpr int kTabRowHeight = 19;
 inline constexpr int kPageMargin = 4;
 inline constexpr std::array<const char*, 6> kPages{"Main", "Configure", "Help", "Web Sites", "Close up", "Exit"};
 inline constexpr const char* kMainPage = "Main";
+inline constexpr const char* kHelpPage = "Help";
+inline constexpr const char* kWebSitesPage = "Web Sites";
 inline constexpr const char* kCloseUpPage = "Close up";
 inline constexpr const char* kExitPage = "Exit";
 
@@ -52,6 +54,22 @@ inline constexpr const char* kCloserCaption = "C";
 inline constexpr const char* kCloserHint = "Close up";
 
 inline constexpr int kHintDelayMs = 10;
+
+// The "Main" page: the shape control fills it, the 3-D title lies above it.
+inline constexpr Box kGrand{132, 136, 304, 284}; // sized by its text when shown
+
+// The "Help" page: the scrolling credits, reaching past the page's left edge.
+inline constexpr Box kHelper{-5, 0, 530, 617};
+
+// The "Web Sites" page: a panel across the top holding the address button,
+// the site list filling the rest; the hidden list that sorts it on "Exit".
+inline constexpr int kPanel3Height = 53;
+inline constexpr int kPanel3Bevel = 3;
+inline constexpr Box kTopper{8, 12, 509, 29};
+inline constexpr const char* kTopperHint = "Click to GoTo\r\nWebsite";
+inline constexpr const char* kDefaultSite = "example.org";
+inline constexpr FontSpec kSitesFont{"Arial Black", 16, true, true};
+inline constexpr Box kLister{16, 36, 397, 529};
 
 // The left column: slot buttons B1 ... B16, each overlapping the next by one pixel.
 inline constexpr int kSlotButtons = 16;

@@ -2,6 +2,7 @@
 #include "FirstPaintExit.h"
 #include "LinuxShell.h"
 #include "MessageBoxReporter.h"
+#include "QtSoundPlayer.h"
 #include "SignalWatcher.h"
 #include "TMainFrm.h"
 #include "WindowLayout.h"
@@ -25,7 +26,9 @@ int main(int argc, char* argv[])
 
     MessageBoxReporter errors;
     LinuxShell shell(errors, childEnvironment);
-    TMainFrm MainFrm(shell, errors, QDir::currentPath());
+    // Touches no audio until the first play.
+    content::QtSoundPlayer sound;
+    TMainFrm MainFrm(shell, errors, sound, QDir::currentPath());
     errors.setOwner(&MainFrm);
 
     SignalWatcher signalWatcher({SIGTERM, SIGINT, SIGHUP});

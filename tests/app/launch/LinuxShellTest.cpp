@@ -61,15 +61,19 @@ protected:
     }
     ~LinuxShellTest() override { ::close(kLeakedFd); }
 
-    void launch(const QString& file, std::optional<QString> folder)
+    LinuxShell shell()
     {
         DesktopOpener opener{[this](const QUrl& url) {
                                  m_opened << url;
                                  return m_openerStarts;
                              },
                              [this] { return m_hasFileManager; }};
-        LinuxShell shell(m_errors, m_environment, opener);
-        shell.execute(LaunchRequest::open(file, std::move(folder)));
+        return LinuxShell(m_errors, m_environment, opener);
+    }
+
+    void launch(const QString& file, std::optional<QString> folder)
+    {
+        shell().execute(LaunchRequest::open(file, std::move(folder)));
     }
 
     // An executable that records where and how it ran, under its tag.
@@ -262,6 +266,27 @@ TEST_F(LinuxShellTest, AnOpenerThatCannotStartIsReported)
     launch(QStringLiteral("http://example.org"), QString());
     EXPECT_EQ(m_errors.messages,
               QStringList{QStringLiteral("No application could be started to open \"http://example.org\".")});
+}
+
+// A web address goes to the browser or nowhere: even where a file or program
+// of that name exists, the address is never run or opened as one.
+TEST_F(LinuxShellTest, AnAddressIsOnlyEverOpenedAsAnAddress)
+{
+    const QString home = m_home.path();
+    ASSERT_TRUE(QDir(home).mkpath(QStringLiteral("Http:")));
+    addProgram(home + QStringLiteral("/Http:"), QStringLiteral("www.a;b$(c)"), QStringLiteral("lookalike"));
+    addProgram(home + QStringLiteral("/Http:"), QStringLiteral("www.example.org"), QStringLiteral("lookalike"));
+
+    shell().openAddress(QStringLiteral("Http://www.example.org"));
+    EXPECT_EQ(m_opened, QList<QUrl>{QUrl(QStringLiteral("http://www.example.org"))});
+    EXPECT_EQ(m_errors.messages, QStringList());
+
+    m_opened.clear();
+    shell().openAddress(QStringLiteral("Http://www.a;b$(c)"));
+    EXPECT_TRUE(m_opened.isEmpty());
+    EXPECT_EQ(m_errors.messages,
+              QStringList{QStringLiteral("Cannot open \"Http://www.a;b$(c)\": it is not a valid web address.")});
+    EXPECT_TRUE(nothingRan());
 }
 
 // The preset buttons name Windows tools and no folder: the first installed

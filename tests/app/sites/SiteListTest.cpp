@@ -48,6 +48,14 @@ TEST(SiteSort, IgnoresCaseKeepsDuplicatesAndPutsEmptyLinesFirst)
               u"\r\n\r\nA.org\r\na.org\r\nB.ORG\r\nb.org\r\nb.org\r\nc.org\r\n"_qs);
 }
 
+// Where the user's locale is C (as in many a minimal session), the order is
+// by code point, but case is still ignored.
+TEST(SiteSort, IgnoresCaseInTheCLocaleToo)
+{
+    EXPECT_EQ(Sorted(u"b.org\r\nZ.org\r\nB.ORG\r\na.org\r\n", QLocale::c()),
+              u"a.org\r\nB.ORG\r\nb.org\r\nZ.org\r\n"_qs);
+}
+
 TEST(SiteSort, EndsEveryLineWithCrLf)
 {
     struct Case {

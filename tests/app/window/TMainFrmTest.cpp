@@ -1,24 +1,11 @@
-#include "ErrorReporter.h"
-#include "LaunchRequest.h"
-#include "Shell.h"
+#include "Launcher.h"
 #include "SignalWatcher.h"
-#include "TMainFrm.h"
-#include "TabStrip.h"
-#include "TabbedNotebook.h"
 #include "WindowLayout.h"
 
-#include "TestFiles.h"
-
-#include <QDir>
-#include <QLineEdit>
 #include <QScreen>
 #include <QSignalSpy>
-#include <QTemporaryDir>
-#include <QTest>
-#include <QToolButton>
 
 #include <csignal>
-#include <memory>
 
 // Qt Test finds this through the argument's namespace.
 char* toString(const LaunchRequest& request)
@@ -27,80 +14,6 @@ char* toString(const LaunchRequest& request)
 }
 
 namespace {
-
-class FakeShell final : public Shell {
-public:
-    void execute(const LaunchRequest& request) override
-    {
-        requests << request;
-        minimisedAtLaunch << (window && window->isMinimized());
-    }
-    QWidget* window = nullptr;
-    QList<LaunchRequest> requests;
-    QList<bool> minimisedAtLaunch;
-};
-
-class FakeReporter final : public ErrorReporter {
-public:
-    void showError(const QString& message) override { messages << message; }
-    QStringList messages;
-};
-
-QByteArray crLfLines(const QList<QByteArray>& lines)
-{
-    QByteArray text;
-    for (const QByteArray& line : lines)
-        text += line + "\r\n";
-    return text;
-}
-
-// One launcher window over a data folder of its own, with fakes for the desktop.
-struct Launcher {
-    // No slot file at all when `slotFile` is null.
-    explicit Launcher(const QByteArray& slotFile, const QString& dataFolder = QString())
-    {
-        folder = dataFolder.isEmpty() ? temporary.path() : dataFolder;
-        if (!slotFile.isNull())
-            writeFile(slotFilePath(), slotFile);
-        window = std::make_unique<TMainFrm>(shell, errors, folder);
-        shell.window = window.get();
-    }
-
-    QString slotFilePath() const { return QDir(folder).filePath(QStringLiteral("dockrun.kjt")); }
-
-    template <typename T>
-    T* child(const QString& name) const
-    {
-        T* found = window->findChild<T*>(name);
-        if (!found)
-            qFatal("no child %s", qPrintable(name));
-        return found;
-    }
-    QLineEdit* edit(const char* prefix, int k) const { return child<QLineEdit>(prefix + QString::number(k)); }
-    QToolButton* button(const char* prefix, int k) const { return child<QToolButton>(prefix + QString::number(k)); }
-    TabStrip* tabs() const { return window->tabber()->tabs(); }
-
-    void show()
-    {
-        window->show();
-        if (!QTest::qWaitForWindowExposed(window.get()))
-            qFatal("window not exposed");
-    }
-    void clickTab(const char* caption)
-    {
-        for (int i = 0; i < tabs()->count(); ++i) {
-            if (tabs()->caption(i) == QLatin1String(caption))
-                QTest::mouseClick(tabs(), Qt::LeftButton, {}, tabs()->tabRect(i).center());
-        }
-    }
-    void expand() { QTest::keyClick(window.get(), Qt::Key_F10); }
-
-    QTemporaryDir temporary;
-    QString folder;
-    FakeShell shell;
-    FakeReporter errors;
-    std::unique_ptr<TMainFrm> window;
-};
 
 QRect screenArea(const QWidget* window)
 {
@@ -362,15 +275,18 @@ private slots:
         QVERIFY(launcher.errors.messages[1].startsWith(QStringLiteral("dockrun.kjt was not saved")));
     }
 
+    // Each data file is loaded and saved on its own, each failure reported.
     void aSaveThatFailsIsReported()
     {
         QTemporaryDir folder;
         const QString notAFolder = folder.filePath(QStringLiteral("plain-file"));
         writeFile(notAFolder, "x");
-        Launcher launcher(QByteArray(), notAFolder);
+        Launcher launcher(Launcher::Files{QByteArray(), QByteArray()}, notAFolder);
         launcher.window->close();
         QCOMPARE(launcher.errors.messages, (QStringList{QStringLiteral("Cannot open file dockrun.kjt."),
-                                                        QStringLiteral("Cannot create file dockrun.kjt.")}));
+                                                        QStringLiteral("Cannot open file Dockrun.pmj."),
+                                                        QStringLiteral("Cannot create file dockrun.kjt."),
+                                                        QStringLiteral("Cannot create file Dockrun.pmj.")}));
     }
 
     void slotButtonsMinimiseThenLaunchWhatTheEditsHold()
@@ -458,14 +374,16 @@ private slots:
         QTemporaryDir folder;
         const QString notAFolder = folder.filePath(QStringLiteral("plain-file"));
         writeFile(notAFolder, "x");
-        Launcher launcher(QByteArray(), notAFolder);
+        Launcher launcher(Launcher::Files{QByteArray(), QByteArray()}, notAFolder);
         launcher.show();
         SignalWatcher watcher({SIGINT});
         connect(&watcher, &SignalWatcher::received, launcher.window.get(), &TMainFrm::endSession);
         QTest::ignoreMessage(QtWarningMsg, "Dockrunner: Cannot create file dockrun.kjt.");
+        QTest::ignoreMessage(QtWarningMsg, "Dockrunner: Cannot create file Dockrun.pmj.");
         std::raise(SIGINT);
         QTRY_VERIFY(!launcher.window->isVisible());
-        QCOMPARE(launcher.errors.messages, QStringList{QStringLiteral("Cannot open file dockrun.kjt.")});
+        QCOMPARE(launcher.errors.messages, (QStringList{QStringLiteral("Cannot open file dockrun.kjt."),
+                                                        QStringLiteral("Cannot open file Dockrun.pmj.")}));
     }
 };
 

@@ -1,0 +1,115 @@
+#pragma once
+
+// One launcher window over a data folder of its own, with fakes for the
+// desktop: shared by the window's tests.
+
+#include "ErrorReporter.h"
+#include "FakeSoundPlayer.h"
+#include "LaunchRequest.h"
+#include "Shell.h"
+#include "TMainFrm.h"
+#include "TabStrip.h"
+#include "TabbedNotebook.h"
+
+#include "TestFiles.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+class FakeShell final : public Shell {
+public:
+    void execute(const LaunchRequest& request) override
+    {
+        requests << request;
+        minimisedAtLaunch << (window && window->isMinimized());
+    }
+    void openAddress(const QString& address) override
+    {
+        addresses << address;
+        minimisedAtLaunch << (window && window->isMinimized());
+    }
+    QWidget* window = nullptr;
+    QList<LaunchRequest> requests;
+    QStringList addresses;
+    QList<bool> minimisedAtLaunch;
+};
+
+class FakeReporter final : public ErrorReporter {
+public:
+    void showError(const QString& message) override { messages << message; }
+    QStringList messages;
+};
+
+inline QByteArray crLfLines(const QList<QByteArray>& lines)
+{
+    QByteArray text;
+    for (const QByteArray& line : lines)
+        text += line + "\r\n";
+    return text;
+}
+
+struct Launcher {
+    // The data files to start with: a null array means no file at all.
+    struct Files {
+        QByteArray slotFile;
+        QByteArray siteFile = QByteArray("");
+    };
+
+    explicit Launcher(const QByteArray& slotFile, const QString& dataFolder = QString())
+        : Launcher(Files{slotFile}, dataFolder)
+    {
+    }
+
+    explicit Launcher(const Files& files, const QString& dataFolder = QString())
+    {
+        folder = dataFolder.isEmpty() ? temporary.path() : dataFolder;
+        if (!files.slotFile.isNull())
+            writeFile(slotFilePath(), files.slotFile);
+        if (!files.siteFile.isNull())
+            writeFile(siteFilePath(), files.siteFile);
+        window = std::make_unique<TMainFrm>(shell, errors, sound, folder);
+        shell.window = window.get();
+    }
+
+    QString slotFilePath() const { return QDir(folder).filePath(QStringLiteral("dockrun.kjt")); }
+    QString siteFilePath() const { return QDir(folder).filePath(QStringLiteral("Dockrun.pmj")); }
+
+    template <typename T = QWidget>
+    T* child(const QString& name) const
+    {
+        T* found = window->findChild<T*>(name);
+        if (!found)
+            qFatal("no child %s", qPrintable(name));
+        return found;
+    }
+    QLineEdit* edit(const char* prefix, int k) const { return child<QLineEdit>(prefix + QString::number(k)); }
+    QToolButton* button(const char* prefix, int k) const { return child<QToolButton>(prefix + QString::number(k)); }
+    TabStrip* tabs() const { return window->tabber()->tabs(); }
+
+    void show()
+    {
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            qFatal("window not exposed");
+    }
+    void clickTab(const char* caption)
+    {
+        for (int i = 0; i < tabs()->count(); ++i) {
+            if (tabs()->caption(i) == QLatin1String(caption))
+                QTest::mouseClick(tabs(), Qt::LeftButton, {}, tabs()->tabRect(i).center());
+        }
+    }
+    void expand() { QTest::keyClick(window.get(), Qt::Key_F10); }
+
+    QTemporaryDir temporary;
+    QString folder;
+    FakeShell shell;
+    FakeReporter errors;
+    content::FakeSoundPlayer sound;
+    std::unique_ptr<TMainFrm> window;
+};

@@ -1,0 +1,232 @@
+#include "Launcher.h"
+#include "ScrollingCredits.h"
+#include "SiteMemo.h"
+
+#include <QAbstractEventDispatcher>
+#include <QListView>
+#include <QStringListModel>
+#include <QTextBlock>
+
+namespace {
+
+const QString kDefaultAddress = QStringLiteral("Http://www.example.org");
+
+// A site list as a user keeps it: names with dots, slashes and hyphens, one
+// of exactly four characters, a line of two short words, mixed case.
+const QList<QByteArray> kSites = {"zeta.org", "news.example.org/path", "my-site.net", "abcd",
+                                  "abcde",    "ab   cd",               "Alpha.com"};
+
+// The same lines in the order a sort gives them, each ended by CR LF.
+const QByteArray kSortedSites = "ab   cd\r\nabcd\r\nabcde\r\nAlpha.com\r\nmy-site.net\r\nnews.example.org/path\r\nzeta.org\r\n";
+
+QColor topperColor(const QToolButton* topper)
+{
+    return topper->palette().color(QPalette::ButtonText);
+}
+
+// The launcher expanded on its "Web Sites" page, the site list focused.
+struct SitesPage : Launcher {
+    explicit SitesPage(const QByteArray& siteFile)
+        : Launcher(Files{QByteArray(""), siteFile})
+    {
+        show();
+        expand();
+        clickTab("Web Sites");
+        memo()->setFocus();
+    }
+
+    sites::SiteMemo* memo() const { return child<sites::SiteMemo>(QStringLiteral("Memo1")); }
+    QToolButton* topper() const { return child<QToolButton>(QStringLiteral("topper")); }
+    QWidget* panel3() const { return child(QStringLiteral("Panel3")); }
+    QStringList listerItems() const
+    {
+        return static_cast<QStringListModel*>(child<QListView>(QStringLiteral("Lister"))->model())->stringList();
+    }
+
+    // Double-clicks the middle of the character at (line, column) of the list.
+    void doubleClick(int line, int column)
+    {
+        sites::SiteMemo* edit = memo();
+        QTextCursor at(edit->document()->findBlockByNumber(line));
+        at.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, column);
+        const QRect left = edit->cursorRect(at);
+        at.movePosition(QTextCursor::Right);
+        const QPoint point((left.center().x() + edit->cursorRect(at).center().x()) / 2, left.center().y());
+        QTest::mouseDClick(edit->viewport(), Qt::LeftButton, {}, point);
+    }
+};
+
+qsizetype timersOf(QObject* object)
+{
+    return QAbstractEventDispatcher::instance()->registeredTimers(object).size();
+}
+
+} // namespace
+
+class PagesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void doubleClickingASiteName_data()
+    {
+        QTest::addColumn<int>("line");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("site"); // empty: the double-click is not accepted
+        QTest::newRow("dots and slashes belong to the name") << 1 << 9 << "news.example.org/path";
+        QTest::newRow("a hyphen belongs to the name") << 2 << 3 << "my-site.net";
+        QTest::newRow("the name's last character") << 0 << 7 << "zeta.org";
+        QTest::newRow("five characters are enough") << 4 << 0 << "abcde";
+        QTest::newRow("four characters are not") << 3 << 2 << "";
+        QTest::newRow("a short word among blanks") << 5 << 0 << "";
+        QTest::newRow("blanks between words") << 5 << 3 << "";
+    }
+    void doubleClickingASiteName()
+    {
+        QFETCH(int, line);
+        QFETCH(int, column);
+        QFETCH(QString, site);
+        SitesPage page(crLfLines(kSites));
+        const QString listBefore = page.memo()->siteText();
+
+        page.doubleClick(line, column);
+
+        if (site.isEmpty()) {
+            QCOMPARE(page.sound.plays(), 0);
+            QCOMPARE(page.topper()->text(), kDefaultAddress);
+            QCOMPARE(topperColor(page.topper()), QColor(Qt::black));
+            QCOMPARE(page.memo()->siteText(), listBefore);
+            QCOMPARE(page.window->focusWidget(), page.memo());
+            QCOMPARE(page.listerItems(), QStringList());
+            return;
+        }
+        QCOMPARE(page.sound.plays(), 1);
+        QCOMPARE(page.topper()->text(), QStringLiteral("Http://www.") + site);
+        QCOMPARE(topperColor(page.topper()), QColor(Qt::red));
+        QCOMPARE(page.memo()->siteText(), QString::fromLatin1(kSortedSites).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        QCOMPARE(page.window->focusWidget(), page.panel3());
+        QCOMPARE(page.listerItems().join(u'\n') + u'\n', page.memo()->siteText());
+        QCOMPARE(page.shell.addresses, QStringList());
+    }
+
+    // Case ignored, empty lines first, duplicates kept, a long line whole; the
+    // file, read with LF alone, goes back with CR LF after every line.
+    void aSortReachesTheFile()
+    {
+        const QByteArray longLine = "z" + QByteArray(5000, 'x');
+        SitesPage page("b.org\nB.ORG\n\na.org\n" + longLine + "\nb.org\n\nC.org");
+        page.doubleClick(3, 1);
+        QCOMPARE(page.topper()->text(), QStringLiteral("Http://www.a.org"));
+        page.window->close();
+        QCOMPARE(readFile(page.siteFilePath()),
+                 "\r\n\r\na.org\r\nB.ORG\r\nb.org\r\nb.org\r\nC.org\r\n" + longLine + "\r\n");
+        QCOMPARE(page.errors.messages, QStringList());
+    }
+
+    void anUnsortedListGoesBackAsItCame()
+    {
+        const QByteArray file = "zeta.org\r\ncaf\xe9.fr\r\n" + QByteArray(5000, 'x') + "\r\nlast without a break";
+        SitesPage page(file);
+        QCOMPARE(page.memo()->siteText().section(u'\n', 1, 1), QStringLiteral("caf\u00e9.fr"));
+        page.window->close();
+        QCOMPARE(readFile(page.siteFilePath()), file);
+    }
+
+    // The address goes to the shell as it stands, as an address, whatever the
+    // name holds; the launcher stays where it is.
+    void theAddressButtonOpensItsAddress()
+    {
+        SitesPage page(crLfLines({"a;b$(c)", "example.com"}));
+        QTest::mouseClick(page.topper(), Qt::LeftButton);
+        QCOMPARE(page.shell.addresses, QStringList{kDefaultAddress});
+        QCOMPARE(topperColor(page.topper()), QColor(Qt::black));
+
+        page.doubleClick(0, 2);
+        QCOMPARE(topperColor(page.topper()), QColor(Qt::red));
+        QTest::mouseClick(page.topper(), Qt::LeftButton);
+        QTest::mouseClick(page.topper(), Qt::LeftButton);
+        QCOMPARE(page.shell.addresses,
+                 (QStringList{kDefaultAddress, QStringLiteral("Http://www.a;b$(c)"), QStringLiteral("Http://www.a;b$(c)")}));
+        QCOMPARE(topperColor(page.topper()), QColor(Qt::black));
+        QCOMPARE(page.shell.minimisedAtLaunch, QList<bool>(3, false));
+        QCOMPARE(page.shell.requests, QList<LaunchRequest>());
+        QCOMPARE(page.topper()->toolTip(), QStringLiteral("Click to GoTo\nWebsite"));
+    }
+
+    void aMissingSiteFileIsReportedAndCreatedAtExit()
+    {
+        Launcher launcher(Launcher::Files{crLfLines({"/usr/bin", "gedit", "Editor"}), QByteArray()});
+        QCOMPARE(launcher.errors.messages, QStringList{QStringLiteral("Cannot open file Dockrun.pmj.")});
+        QCOMPARE(launcher.button("B", 1)->text(), QStringLiteral("Editor"));
+        auto* memo = launcher.child<sites::SiteMemo>(QStringLiteral("Memo1"));
+        QCOMPARE(memo->siteText(), QString());
+        memo->setPlainText(QStringLiteral("typed.org"));
+        launcher.window->close();
+        QCOMPARE(readFile(launcher.siteFilePath()), QByteArray("typed.org"));
+        QCOMPARE(launcher.errors.messages.size(), 1);
+    }
+
+    void aMissingSlotFileDoesNotStopTheSiteList()
+    {
+        Launcher launcher(Launcher::Files{QByteArray(), "kept.org\r\n"});
+        QCOMPARE(launcher.errors.messages, QStringList{QStringLiteral("Cannot open file dockrun.kjt.")});
+        QCOMPARE(launcher.child<sites::SiteMemo>(QStringLiteral("Memo1"))->siteText(), QStringLiteral("kept.org\n"));
+    }
+
+    void aSiteFileThatCouldNotBeReadIsLeftAlone()
+    {
+        QTemporaryDir folder;
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("Dockrun.pmj")));
+        Launcher launcher(Launcher::Files{crLfLines({"", "", "Slot"}), QByteArray()}, folder.path());
+        QCOMPARE(launcher.errors.messages, QStringList{QStringLiteral("Cannot open file Dockrun.pmj.")});
+        QVERIFY(QDir(folder.path()).rmdir(QStringLiteral("Dockrun.pmj")));
+        writeFile(launcher.siteFilePath(), "the user's sites");
+        launcher.edit("name", 1)->setText(QStringLiteral("Renamed"));
+        launcher.window->close();
+        QCOMPARE(readFile(launcher.siteFilePath()), QByteArray("the user's sites"));
+        QVERIFY(readFile(launcher.slotFilePath()).startsWith("\r\n\r\nRenamed\r\n"));
+        QCOMPARE(launcher.errors.messages.size(), 2);
+        QVERIFY(launcher.errors.messages[1].startsWith(QStringLiteral("Dockrun.pmj was not saved")));
+    }
+
+    // A file that cannot be replaced at exit is reported, and the other file is saved all the same.
+    void eachFileIsSavedOnItsOwn_data()
+    {
+        QTest::addColumn<QString>("blocked");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("site file blocked") << "Dockrun.pmj" << "dockrun.kjt";
+        QTest::newRow("slot file blocked") << "dockrun.kjt" << "Dockrun.pmj";
+    }
+    void eachFileIsSavedOnItsOwn()
+    {
+        QFETCH(QString, blocked);
+        QFETCH(QString, saved);
+        Launcher launcher(Launcher::Files{"slots\r\n", "sites\r\n"});
+        const QDir folder(launcher.folder);
+        QVERIFY(QFile::remove(folder.filePath(blocked)));
+        QVERIFY(folder.mkdir(blocked));
+        QFile::remove(folder.filePath(saved));
+        launcher.window->close();
+        QCOMPARE(launcher.errors.messages, QStringList{QStringLiteral("Cannot create file %1.").arg(blocked)});
+        QVERIFY(QFileInfo(folder.filePath(saved)).isFile());
+    }
+
+    void theHelpTextRunsATimerOnlyWhileItsPageIsShown()
+    {
+        Launcher launcher(QByteArray(""));
+        auto* helper = launcher.child<content::ScrollingCredits>(QStringLiteral("helper"));
+        QCOMPARE(helper->geometry(), QRect(-5, 0, 530, 617));
+        launcher.show();
+        launcher.expand();
+        QCOMPARE(timersOf(helper), 0);
+        launcher.clickTab("Help");
+        QCOMPARE(timersOf(helper), 1);
+        launcher.clickTab("Web Sites");
+        QCOMPARE(timersOf(helper), 0);
+        launcher.clickTab("Help");
+        launcher.window->hide();
+        QCOMPARE(timersOf(helper), 0);
+    }
+};
+
+QTEST_MAIN(PagesTest)
+#include "PagesTest.moc"
