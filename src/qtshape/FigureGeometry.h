@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Geometry.h"
+
+#include <QPainterPath>
+#include <QRect>
+#include <QRectF>
+
+#include <optional>
+#include <span>
+
+namespace qtshape {
+
+// Pixel geometry of the canvas requests. A path coordinate X names pixel X:
+// a fill takes the pixels whose centres lie inside the path, so a path along
+// X = 9 leaves column 9 to the outline; the pen's own placement is in PenRules.
+
+// The pixels FillRect covers: columns left .. right - 1 and rows top .. bottom - 1;
+// when top lies below bottom, rows bottom + 1 .. top (likewise for columns).
+QRect FillRectArea(shape::Rect box);
+
+// The path box of a Rectangle, Ellipse, RoundRect or Pie over `box`: the box
+// normalised, its right and bottom edges pulled in by one so that the outline
+// runs through the last pixel inside. None when the box has no width or height.
+std::optional<QRectF> FigureBox(shape::Rect box);
+
+// The box pulled in so that a pen of `penWidth` centred on its outline stays
+// inside the original box (psInsideFrame).
+QRectF InsideFrameBox(QRectF figureBox, int penWidth);
+
+QPainterPath RectanglePath(QRectF figureBox);
+QPainterPath EllipsePath(QRectF figureBox);
+QPainterPath RoundRectPath(QRectF figureBox, int cornerWidth, int cornerHeight);
+// An arc counterclockwise on screen (y down) from the ray through `start` to
+// the ray through `end`, both rays from the box's centre, closed through the
+// centre. Equal rays give the whole ellipse.
+QPainterPath PiePath(QRectF figureBox, shape::Point start, shape::Point end);
+QPainterPath PolygonPath(std::span<const shape::Point> points, Qt::FillRule rule);
+
+} // namespace qtshape
