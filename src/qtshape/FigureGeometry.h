@@ -11,9 +11,16 @@
 
 namespace qtshape {
 
-// Pixel geometry of the canvas requests. A path coordinate X names pixel X:
-// a fill takes the pixels whose centres lie inside the path, so a path along
-// X = 9 leaves column 9 to the outline; the pen's own placement is in PenRules.
+// Pixel geometry of the canvas requests. A path coordinate X names pixel X;
+// the outline runs through the pixels of the path (see PenRules) and a fill
+// takes the pixels whose centres lie inside it.
+
+// Where a fill path goes so that it covers the pixels whose centres are
+// inside the path through pixel centres, a centre on a left or top edge
+// counting as inside and one on a right or bottom edge as outside: GDI's rule,
+// which leaves a clear-pen Rectangle (0, 0, 10, 10) filling columns 0 to 8.
+// Qt settles such ties the other way, hence a shift just short of half a pixel.
+inline constexpr QPointF kFillOffset{0.5 - 1.0 / 32, 0.5 - 1.0 / 32};
 
 // The pixels FillRect covers: columns left .. right - 1 and rows top .. bottom - 1;
 // when top lies below bottom, rows bottom + 1 .. top (likewise for columns).

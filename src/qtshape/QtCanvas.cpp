@@ -123,7 +123,7 @@ void QtCanvas::DrawFigure(const QPainterPath& path)
     // The outline is painted after the inside, so it wins where they meet.
     const QBrush brush = FillBrush(CopyColor(Pen().Mode, ToQColor(Brush().Color)));
     if (brush.style() != Qt::NoBrush)
-        m_painter.fillPath(path, brush);
+        m_painter.fillPath(path.translated(kFillOffset), brush);
     if (const auto stroke = StrokeFor(Pen(), CopyColor(Pen().Mode, ToQColor(Pen().Color))))
         m_painter.strokePath(path.translated(stroke->offset), stroke->pen);
 }
@@ -147,7 +147,7 @@ void QtCanvas::DrawFigureThroughMasks(const QPainterPath& path, QPainter::Compos
     if (const QBrush brush = FillBrush(brushColor); brush.style() != Qt::NoBrush) {
         inside = Coverage(area, [&](QPainter& p) {
             p.setBrushOrigin(brushOrigin);
-            p.fillPath(path, brush);
+            p.fillPath(path.translated(kFillOffset), brush);
         }) - outline;
     }
     auto combine = [&](const QRegion& pixels, const QColor& color) {
@@ -169,7 +169,7 @@ QRegion QtCanvas::RegionOf(const QPainterPath& parentPath) const
 {
     // Only the part over the control can ever be painted through, so that is
     // all a region keeps; combining regions cut this way cuts their results alike.
-    const QPainterPath path = parentPath.translated(-m_position);
+    const QPainterPath path = parentPath.translated(kFillOffset - QPointF(m_position));
     const QRect area = ControlRect() & Reach(path, 1);
     return Coverage(area, [&](QPainter& p) { p.fillPath(path, Qt::black); }).translated(m_position);
 }

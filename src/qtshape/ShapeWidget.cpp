@@ -42,6 +42,12 @@ void ShapeWidget::SyncBounds()
 
 void ShapeWidget::paintEvent(QPaintEvent*)
 {
+    // A hidden widget hears of its geometry only when shown; a paint must not
+    // wait for that, nor ask for another paint when it catches up.
+    m_control.SetHost(nullptr);
+    SyncBounds();
+    m_control.SetHost(this);
+    SyncUserDrawHook();
     QPainter painter(this);
     QtCanvas canvas(painter, ControlPosition(), size());
     m_control.PaintOn(canvas);
@@ -59,21 +65,9 @@ void ShapeWidget::resizeEvent(QResizeEvent* event)
     SyncBounds();
 }
 
-void ShapeWidget::connectNotify(const QMetaMethod& signal)
-{
-    if (signal == QMetaMethod::fromSignal(&ShapeWidget::userDraw))
-        SyncUserDrawHook();
-}
-
-void ShapeWidget::disconnectNotify(const QMetaMethod& signal)
-{
-    // An invalid method stands for "every signal" after a wholesale disconnect.
-    if (!signal.isValid() || signal == QMetaMethod::fromSignal(&ShapeWidget::userDraw))
-        SyncUserDrawHook();
-}
-
 void ShapeWidget::SyncUserDrawHook()
 {
+    // Asked at paint time: QObject forbids asking from connectNotify.
     if (isSignalConnected(QMetaMethod::fromSignal(&ShapeWidget::userDraw)))
         m_control.SetonUserDraw([this](shape::TjvShape&) { emit userDraw(this); });
     else

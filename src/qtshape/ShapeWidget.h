@@ -12,7 +12,9 @@ namespace qtshape {
 // Qt property of the same name, so that a Designer form sets them by name
 // (`Shape` = `jstWaggle`). The widget paints nothing behind the shape: the
 // parent shows wherever the shape leaves a pixel alone. Its position in its
-// parent and its size are the control's Left, Top, Width and Height.
+// parent and its size are the control's Left, Top, Width and Height, kept in
+// step by move and resize events (which a hidden widget gets when shown) and
+// before every paint.
 //
 // The control keeps its caption as bytes; the widget's Caption is text, stored
 // as UTF-8, which the canvas reads back the same way.
@@ -129,16 +131,14 @@ public:
 
 signals:
     // The control's onUserDraw hook: emitted inside the paint, after the
-    // shape, while byUser is on. Draw through paintCanvas(). Without a
-    // receiver the hook counts as unassigned.
+    // shape, while byUser is on. Draw through paintCanvas(). Each paint
+    // assigns the hook when the signal has a receiver and unassigns it when not.
     void userDraw(qtshape::ShapeWidget* sender);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void connectNotify(const QMetaMethod& signal) override;
-    void disconnectNotify(const QMetaMethod& signal) override;
 
 private:
     void Invalidate() override;
