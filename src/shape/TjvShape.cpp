@@ -148,6 +148,8 @@ namespace {
 
 // Room for the longest vertex list of any shape.
 constexpr size_t kMaxPoints = 20;
+// Room for the most parts of any compound shape, the flower's four petals.
+constexpr size_t kMaxParts = 4;
 
 } // namespace
 
@@ -167,6 +169,51 @@ void TjvShape::DrawSolidShape(Canvas& canvas, std::span<const Point> silhouette,
         return regions.Add(canvas.CreatePolygonRgn({shifted.data(), n}, WINDING));
     });
     canvas.Polygon(edgePath);
+}
+
+Region TjvShape::CreatePartRgn(Canvas& canvas, BoxPart part) const
+{
+    const Rect box = Shifted(part.box);
+    return part.kind == PartKind::Ellipse ? canvas.CreateEllipticRgn(box) : canvas.CreateRectRgn(box);
+}
+
+void TjvShape::DrawPart(Canvas& canvas, BoxPart part)
+{
+    if (part.kind == PartKind::Ellipse)
+        canvas.Ellipse(part.box);
+    else
+        canvas.Rectangle(part.box);
+}
+
+void TjvShape::DrawParts(Canvas& canvas, std::span<const BoxPart> parts)
+{
+    for (const BoxPart& part : parts)
+        DrawPart(canvas, part);
+}
+
+// The destination's own box plays no part, since the first combination
+// overwrites it; it is created first all the same and deleted with the parts.
+void TjvShape::FillCompound(Canvas& canvas, const ShapeFrame& f, PartKind destination,
+                            std::span<const BoxPart> parts, TCombineMode mode) const
+{
+    FillGradientThrough(canvas, [&](ClipRegions& regions) {
+        const Region dest = regions.Add(CreatePartRgn(canvas, {destination, frame::kFullBox.Of(f)}));
+        std::array<Region, kMaxParts> made{};
+        const size_t n = std::min(parts.size(), kMaxParts);
+        for (size_t i = 0; i < n; ++i)
+            made[i] = regions.Add(CreatePartRgn(canvas, parts[i]));
+        canvas.CombineRgn(dest, made[0], made[1], mode);
+        for (size_t i = 2; i < n; ++i)
+            canvas.CombineRgn(dest, dest, made[i], mode);
+        return dest;
+    });
+}
+
+void TjvShape::DrawCompound(Canvas& canvas, const ShapeFrame& f, PartKind destination,
+                            std::span<const BoxPart> parts, TCombineMode mode) const
+{
+    FillCompound(canvas, f, destination, parts, mode);
+    DrawParts(canvas, parts);
 }
 
 } // namespace shape

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BoxPart.h"
 #include "Canvas.h"
 #include "GraphicControl.h"
 #include "ShapeFrame.h"
@@ -114,6 +115,18 @@ private:
     // A solid: the region from the silhouette, the outline from the edge path.
     void DrawSolidShape(Canvas& canvas, std::span<const Point> silhouette,
                         std::span<const Point> edgePath) const;
+    // A compound shape's clip: a destination region of kind `destination`
+    // over the full box, then the regions of the parts (two or more) in order,
+    // combined one after the other into the destination with `mode`.
+    void FillCompound(Canvas& canvas, const ShapeFrame& f, PartKind destination,
+                      std::span<const BoxPart> parts, TCombineMode mode) const;
+    // The compound fill, then each part's outline in order.
+    void DrawCompound(Canvas& canvas, const ShapeFrame& f, PartKind destination,
+                      std::span<const BoxPart> parts, TCombineMode mode) const;
+    // The region of a part, over its box shifted into the parent's coordinates.
+    Region CreatePartRgn(Canvas& canvas, BoxPart part) const;
+    static void DrawPart(Canvas& canvas, BoxPart part);
+    static void DrawParts(Canvas& canvas, std::span<const BoxPart> parts);
     Point Shifted(Point p) const { return {p.x + Left(), p.y + Top()}; }
     Rect Shifted(Rect r) const { return r.shifted(Left(), Top()); }
 

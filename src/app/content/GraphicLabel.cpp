@@ -1,0 +1,117 @@
+#include "GraphicLabel.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QTransform>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace content {
+
+namespace {
+
+// How far the text leans back: the top edge narrows by this share of the
+// width on each side and drops by this share of the height, as a chair's
+// back seen from its seat.
+constexpr qreal kChairInset = 0.15;
+constexpr qreal kChairDrop = 0.10;
+
+QTransform ChairTransform(const QRectF& box)
+{
+    const qreal inset = box.width() * kChairInset;
+    const qreal drop = box.height() * kChairDrop;
+    const QPolygonF from(box);
+    const QPolygonF to{{
+        QPointF(box.left() + inset, box.top() + drop),
+        QPointF(box.right() - inset, box.top() + drop),
+        box.bottomRight(),
+        box.bottomLeft(),
+    }};
+    QTransform transform;
+    QTransform::quadToQuad(QPolygonF(from.first(4)), to, transform);
+    return transform;
+}
+
+QFont TitleFont()
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(67);
+    font.setItalic(true);
+    return font;
+}
+
+} // namespace
+
+GraphicLabel::GraphicLabel(QWidget* parent)
+    : QWidget(parent)
+    , m_text(QStringLiteral("Dockrunner"))
+    , m_font(TitleFont())
+{
+    rebuild();
+}
+
+void GraphicLabel::setText(const QString& text)
+{
+    m_text = text;
+    rebuild();
+}
+
+void GraphicLabel::setLabelFont(const QFont& font)
+{
+    m_font = font;
+    rebuild();
+}
+
+void GraphicLabel::setEffect(const Effect& effect)
+{
+    m_effect = effect;
+    rebuild();
+}
+
+QSize GraphicLabel::sizeHint() const
+{
+    return m_size;
+}
+
+QPointF GraphicLabel::depthStep() const
+{
+    const qreal radians = m_effect.angleDegrees * std::numbers::pi / 180.0;
+    return {std::cos(radians), std::sin(radians)};
+}
+
+void GraphicLabel::rebuild()
+{
+    QPainterPath text;
+    text.addText(0, QFontMetricsF(m_font).ascent(), m_font, m_text);
+    QPainterPath face = m_text.isEmpty() ? text : ChairTransform(text.boundingRect()).map(text);
+
+    // Room for the light on one side and the shadow on the other.
+    const int margin = std::max(m_effect.lightDepth, m_effect.shadowDepth) + 1;
+    const QRectF bounds = face.boundingRect();
+    face.translate(margin - bounds.left(), margin - bounds.top());
+    m_face = face;
+    m_size = QSize(static_cast<int>(std::ceil(bounds.width())) + 2 * margin,
+                   static_cast<int>(std::ceil(bounds.height())) + 2 * margin);
+    resize(m_size);
+    updateGeometry();
+    update();
+}
+
+void GraphicLabel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    const QPointF step = depthStep();
+    // Deepest layers first, so the nearer ones and the face cover them. The
+    // shadow darkens and the light brightens with depth: a bevel, not an outline.
+    for (int k = m_effect.shadowDepth; k >= 1; --k)
+        painter.fillPath(m_face.translated(step * k), m_effect.shadowColor.darker(100 + 25 * (k - 1)));
+    for (int k = m_effect.lightDepth; k >= 1; --k)
+        painter.fillPath(m_face.translated(-step * k), m_effect.lightColor.lighter(100 + 12 * (k - 1)));
+    painter.fillPath(m_face, QColor(Qt::black));
+}
+
+} // namespace content

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPainterPath>
+#include <QString>
+#include <QWidget>
+
+namespace content {
+
+// A title drawn as a raised, perspective-leaned outline: the text leans back
+// like a chair's back rest, with a light edge up one side and a shadow down
+// the other, over whatever lies beneath (nothing else is painted). The widget
+// takes the size of its text. It starts as the launcher's title: "Dockrunner"
+// in Arial 67 px italic, black, silver light and shadow 3 px deep at 45 degrees.
+class GraphicLabel : public QWidget {
+    Q_OBJECT
+public:
+    // The raised-shadow settings; Qt::lightGray is silver (#C0C0C0).
+    struct Effect {
+        QColor lightColor{Qt::lightGray};
+        QColor shadowColor{Qt::lightGray};
+        int lightDepth = 3;
+        int shadowDepth = 3;
+        int angleDegrees = 45;
+    };
+
+    explicit GraphicLabel(QWidget* parent = nullptr);
+
+    void setText(const QString& text);
+    void setLabelFont(const QFont& font);
+    void setEffect(const Effect& effect);
+    QString text() const { return m_text; }
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void rebuild();
+    QPointF depthStep() const;
+
+    QString m_text;
+    QFont m_font;
+    Effect m_effect;
+    QPainterPath m_face; // transformed, with its bounds' origin at the margin
+    QSize m_size;
+};
+
+} // namespace content

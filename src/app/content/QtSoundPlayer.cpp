@@ -1,0 +1,41 @@
+#include "QtSoundPlayer.h"
+
+#include "StoredSound.h"
+
+#include <QAudioDevice>
+#include <QMediaDevices>
+#include <QSoundEffect>
+
+namespace content {
+
+QtSoundPlayer::QtSoundPlayer(QObject* parent)
+    : QtSoundPlayer(StoredSoundUrl(), &QtSoundPlayer::HasAudioOutput, parent)
+{
+}
+
+QtSoundPlayer::QtSoundPlayer(QUrl source, OutputCheck hasOutput, QObject* parent)
+    : QObject(parent)
+    , m_source(std::move(source))
+    , m_hasOutput(std::move(hasOutput))
+{
+}
+
+bool QtSoundPlayer::HasAudioOutput()
+{
+    return !QMediaDevices::defaultAudioOutput().isNull();
+}
+
+void QtSoundPlayer::PlaySelectionSound()
+{
+    if (!m_hasOutput())
+        return;
+    if (!m_effect) {
+        m_effect = new QSoundEffect(this);
+        m_effect->setSource(m_source);
+    }
+    // Restart rather than overlap: the newer choice is the one to hear.
+    m_effect->stop();
+    m_effect->play();
+}
+
+} // namespace content

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace content {
+
+// Plays the sound that marks a chosen site. Playing never waits and never
+// fails: without a way to play it the call is silent.
+class SoundPlayer {
+public:
+    virtual ~SoundPlayer() = default;
+    virtual void PlaySelectionSound() = 0;
+};
+
+} // namespace content

@@ -1,0 +1,29 @@
+#include "StoredSound.h"
+
+#include <QString>
+
+// A resource in a static library is registered only when asked for by name;
+// the linker would otherwise drop it as unused.
+static void RegisterContentResources()
+{
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(content);
+        return true;
+    }();
+    (void)registered;
+}
+
+namespace content {
+
+QString StoredSoundPath()
+{
+    RegisterContentResources();
+    return QStringLiteral(":/dockrunner/chime.wav");
+}
+
+QUrl StoredSoundUrl()
+{
+    return QUrl(QStringLiteral("qrc") + StoredSoundPath());
+}
+
+} // namespace content

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QUrl>
+
+namespace content {
+
+// The selection sound as stored in the program (a RIFF WAVE resource).
+QUrl StoredSoundUrl();
+QString StoredSoundPath();
+
+} // namespace content

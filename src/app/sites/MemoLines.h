@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+namespace sites {
+
+// The lines of a memo's text. A CR LF pair, a lone CR and a lone LF each end
+// one line (a loaded file holds CR LF, the edit widget hands out LF); a final
+// empty piece after the last line break is no line, so an empty text has none.
+// Lines are never shortened, however long.
+QStringList MemoLines(QStringView text);
+
+// Every line followed by CR LF, the form a memo's lines take when replaced.
+QString JoinLinesCrLf(const QStringList& lines);
+
+} // namespace sites

@@ -1,0 +1,28 @@
+#include "SiteList.h"
+
+#include "MemoLines.h"
+#include "SiteAddress.h"
+
+namespace sites {
+
+SiteList::SiteList(const QLocale& locale)
+    : m_lister(locale)
+{
+}
+
+std::optional<SitePick> SiteList::Pick(QStringView selection, QStringView memoText)
+{
+    if (!Accepts(selection))
+        return std::nullopt;
+    return SitePick{BuildAddress(selection), Sort(memoText)};
+}
+
+QString SiteList::Sort(QStringView memoText)
+{
+    m_lister.Clear();
+    m_lister.Assign(MemoLines(memoText));
+    m_lister.SetSorted(true);
+    return JoinLinesCrLf(m_lister.Items());
+}
+
+} // namespace sites

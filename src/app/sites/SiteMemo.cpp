@@ -1,0 +1,35 @@
+#include "SiteMemo.h"
+
+#include "WordAt.h"
+
+#include <QMouseEvent>
+#include <QTextCursor>
+
+namespace sites {
+
+SiteMemo::SiteMemo(QWidget* parent)
+    : QPlainTextEdit(parent)
+{
+    // One line of the site file is one line on screen.
+    setLineWrapMode(QPlainTextEdit::NoWrap);
+}
+
+void SiteMemo::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QPlainTextEdit::mouseDoubleClickEvent(event);
+        return;
+    }
+    // Document positions count a line break as one character, as the plain
+    // text does, so the span found in the text is a span of the document.
+    const qsizetype caret = cursorForPosition(event->position().toPoint()).position();
+    const TextSpan word = WordAt(toPlainText(), caret);
+    QTextCursor cursor(document());
+    cursor.setPosition(static_cast<int>(word.start));
+    cursor.setPosition(static_cast<int>(word.end()), QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+    event->accept();
+    emit doubleClicked();
+}
+
+} // namespace sites
