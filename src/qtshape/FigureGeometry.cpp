@@ -60,6 +60,12 @@ std::optional<QRectF> FigureBox(shape::Rect box)
     return QRectF(QPointF(l, t), QPointF(r - 1, b - 1));
 }
 
+QRect FilledArea(QRectF figureBox)
+{
+    return QRect(QPoint(ClampToInt(int64_t(figureBox.left())), ClampToInt(int64_t(figureBox.top()))),
+                 QPoint(ClampToInt(int64_t(figureBox.right()) - 1), ClampToInt(int64_t(figureBox.bottom()) - 1)));
+}
+
 QRectF InsideFrameBox(QRectF figureBox, int penWidth)
 {
     if (penWidth <= 1)

@@ -31,6 +31,10 @@ QRect FillRectArea(shape::Rect box);
 // runs through the last pixel inside. None when the box has no width or height.
 std::optional<QRectF> FigureBox(shape::Rect box);
 
+// The pixels a fill of a rectangular figure box covers: its left and top
+// columns and rows, not its right and bottom ones (see kFillOffset).
+QRect FilledArea(QRectF figureBox);
+
 // The box pulled in so that a pen of `penWidth` centred on its outline stays
 // inside the original box (psInsideFrame).
 QRectF InsideFrameBox(QRectF figureBox, int penWidth);

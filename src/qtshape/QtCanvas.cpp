@@ -91,7 +91,18 @@ void QtCanvas::DrawBoxFigure(Rect box, MakePath makePath)
     DrawFigure(makePath(drawn));
 }
 
-void QtCanvas::Rectangle(Rect box) { DrawBoxFigure(box, RectanglePath); }
+void QtCanvas::Rectangle(Rect box)
+{
+    // The gradient's bands are rectangles without an outline: a plain fill
+    // covers the same pixels as the path, many times faster.
+    if (Pen().Style == psClear && RuleFor(Pen().Mode).kind == ModeKind::Copy) {
+        const QBrush brush = FillBrush(CopyColor(Pen().Mode, ToQColor(Brush().Color)));
+        if (const auto figureBox = FigureBox(box); figureBox && brush.style() != Qt::NoBrush)
+            m_painter.fillRect(FilledArea(*figureBox), brush);
+        return;
+    }
+    DrawBoxFigure(box, RectanglePath);
+}
 void QtCanvas::Ellipse(Rect box) { DrawBoxFigure(box, EllipsePath); }
 
 void QtCanvas::RoundRect(Rect box, int32_t cornerWidth, int32_t cornerHeight)

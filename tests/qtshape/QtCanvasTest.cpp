@@ -267,10 +267,18 @@ TEST(QtCanvasBrushes, HatchesDrawOnlyTheirLinesAlignedToTheParentsOrigin)
 {
     const QPoint position(3, 5);
     const TBrushStyle styles[] = {bsHorizontal, bsVertical, bsFDiagonal, bsBDiagonal, bsCross, bsDiagCross};
-    for (TBrushStyle style : styles) {
+    // Both cover pixels 0..15: a FillRect, and a clear-pen Rectangle one larger.
+    const std::function<void(QtCanvas&)> requests[] = {
+        [](QtCanvas& c) { c.FillRect(Rect::fromLTRB(0, 0, 16, 16)); },
+        [](QtCanvas& c) {
+            c.Pen().Style = psClear;
+            c.Rectangle(Rect::fromLTRB(0, 0, 17, 17));
+        },
+    };
+    auto check = [&](TBrushStyle style, const std::function<void(QtCanvas&)>& request) {
         auto draw = [&](QtCanvas& c) {
             c.Brush() = BrushState{clRed, style};
-            c.FillRect(Rect::fromLTRB(0, 0, 16, 16));
+            request(c);
         };
         // As a child widget paints: the device is the control.
         Surface device(QSize(16, 16), Qt::white);
@@ -284,7 +292,10 @@ TEST(QtCanvasBrushes, HatchesDrawOnlyTheirLinesAlignedToTheParentsOrigin)
                 ASSERT_EQ(device.Pixel(x, y), expected) << BrushStyleName(style) << " at " << x << ',' << y;
                 ASSERT_EQ(parent.Pixel(x + 3, y + 5), expected) << BrushStyleName(style) << " at " << x << ',' << y;
             }
-    }
+    };
+    for (const auto& request : requests)
+        for (TBrushStyle style : styles)
+            check(style, request);
 }
 
 TEST(QtCanvasBrushes, HatchPatternsRepeatEveryEightPixels)
