@@ -32,39 +32,81 @@ bool MirrorsAcrossColumn(const QRegion& region, int axisTimesTwo)
 
 } // namespace
 
-TEST(QtCanvasFigures, RectangleOutlinesItsBoxWithoutTheRightAndBottomEdgesAndFillsInside)
+TEST(QtCanvasPictures, SmallRequestsCoverExactlyThesePixels)
 {
-    Surface s(QSize(9, 8));
-    s.Paint([](QtCanvas& c) { c.Rectangle(Rect::fromLTRB(1, 1, 7, 6)); });
-    EXPECT_EQ(s.Art(), Rows({
-                           ".........",
-                           ".######..",
-                           ".#oooo#..",
-                           ".#oooo#..",
-                           ".#oooo#..",
-                           ".######..",
-                           ".........",
-                           ".........",
-                       }));
-}
-
-TEST(QtCanvasFigures, ClearPenFillsOnlyTheInteriorOfTheOutlinePath)
-{
-    Surface s(QSize(9, 8));
-    s.Paint([](QtCanvas& c) {
-        c.Pen().Style = psClear;
-        c.Rectangle(Rect::fromLTRB(1, 1, 7, 6));
-    });
-    EXPECT_EQ(s.Art(), Rows({
-                           ".........",
-                           ".ooooo...",
-                           ".ooooo...",
-                           ".ooooo...",
-                           ".ooooo...",
-                           ".........",
-                           ".........",
-                           ".........",
-                       }));
+    // '#' the black pen, 'o' the red brush, '.' the white background.
+    struct Case {
+        const char* name;
+        QSize size;
+        std::function<void(QtCanvas&)> draw;
+        std::string art;
+    } cases[] = {
+        {"Rectangle: outline on the box without its right and bottom edges, brush inside", QSize(9, 8),
+         [](QtCanvas& c) { c.Rectangle(Rect::fromLTRB(1, 1, 7, 6)); },
+         Rows({
+             ".........",
+             ".######..",
+             ".#oooo#..",
+             ".#oooo#..",
+             ".#oooo#..",
+             ".######..",
+             ".........",
+             ".........",
+         })},
+        {"Rectangle with a clear pen: the inside of the outline's path", QSize(9, 8),
+         [](QtCanvas& c) {
+             c.Pen().Style = psClear;
+             c.Rectangle(Rect::fromLTRB(1, 1, 7, 6));
+         },
+         Rows({
+             ".........",
+             ".ooooo...",
+             ".ooooo...",
+             ".ooooo...",
+             ".ooooo...",
+             ".........",
+             ".........",
+             ".........",
+         })},
+        {"bsDiagCross repeats every eight pixels", QSize(9, 9),
+         [](QtCanvas& c) {
+             c.Brush().Style = bsDiagCross;
+             c.FillRect(Rect::fromLTRB(0, 0, 9, 9));
+         },
+         Rows({
+             "o.......o",
+             ".o.....o.",
+             "..o...o..",
+             "...o.o...",
+             "....o....",
+             "...o.o...",
+             "..o...o..",
+             ".o.....o.",
+             "o.......o",
+         })},
+        {"a hatched figure keeps its gaps and its outline", QSize(10, 10),
+         [](QtCanvas& c) {
+             c.Brush().Style = bsHorizontal;
+             c.Rectangle(Rect::fromLTRB(0, 0, 10, 10));
+         },
+         Rows({
+             "##########",
+             "#........#",
+             "#........#",
+             "#........#",
+             "#........#",
+             "#........#",
+             "#........#",
+             "#........#",
+             "#oooooooo#",
+             "##########",
+         })},
+    };
+    for (const auto& k : cases) {
+        Surface s(k.size);
+        s.Paint(k.draw);
+        EXPECT_EQ(s.Art(), k.art) << k.name;
+    }
 }
 
 TEST(QtCanvasFigures, RectangleOfTenCoversColumnsAndRowsZeroToNine)
@@ -296,47 +338,6 @@ TEST(QtCanvasBrushes, HatchesDrawOnlyTheirLinesAlignedToTheParentsOrigin)
     for (const auto& request : requests)
         for (TBrushStyle style : styles)
             check(style, request);
-}
-
-TEST(QtCanvasBrushes, HatchPatternsRepeatEveryEightPixels)
-{
-    Surface s(QSize(9, 9));
-    s.Paint([](QtCanvas& c) {
-        c.Brush().Style = bsDiagCross;
-        c.FillRect(Rect::fromLTRB(0, 0, 9, 9));
-    });
-    EXPECT_EQ(s.Art(), Rows({
-                           "o.......o",
-                           ".o.....o.",
-                           "..o...o..",
-                           "...o.o...",
-                           "....o....",
-                           "...o.o...",
-                           "..o...o..",
-                           ".o.....o.",
-                           "o.......o",
-                       }));
-}
-
-TEST(QtCanvasBrushes, HatchedFigureKeepsItsGapsAndItsOutline)
-{
-    Surface s(QSize(10, 10));
-    s.Paint([](QtCanvas& c) {
-        c.Brush().Style = bsHorizontal;
-        c.Rectangle(Rect::fromLTRB(0, 0, 10, 10));
-    });
-    EXPECT_EQ(s.Art(), Rows({
-                           "##########",
-                           "#........#",
-                           "#........#",
-                           "#........#",
-                           "#........#",
-                           "#........#",
-                           "#........#",
-                           "#........#",
-                           "#oooooooo#",
-                           "##########",
-                       }));
 }
 
 TEST(QtCanvasRegions, ClipRegionIsInTheParentsCoordinates)

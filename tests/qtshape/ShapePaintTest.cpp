@@ -30,19 +30,19 @@ TEST(QtShapePaint, TheGradientNeverPaintsOutsideTheShape)
     // What the gradient covers must lie within what the same shape covers
     // when it is filled with its brush and outlined with its pen.
     const QPoint position(7, 5);
+    auto configured = [&](TjvShape& control, int shape) {
+        control.SetBounds(position.x(), position.y(), 48, 40);
+        control.SetShape(static_cast<TjvShapeType>(shape));
+        control.SetPen(PenState{clBlack, 3, psSolid, pmCopy});
+        control.SetbyUser(true);
+    };
     for (int shape = 0; shape < kShapeTypeCount; ++shape) {
         TjvShape solid;
-        solid.SetBounds(position.x(), position.y(), 48, 40);
-        solid.SetShape(static_cast<TjvShapeType>(shape));
-        solid.SetPen(PenState{clBlack, 3, psSolid, pmCopy});
-        solid.SetbyUser(true);
+        configured(solid, shape);
         const QRegion shapePixels = PaintedControl(solid, position);
         for (int direction = 0; direction < kFillDirectionCount; ++direction) {
             TjvShape filled;
-            filled.SetBounds(position.x(), position.y(), 48, 40);
-            filled.SetShape(static_cast<TjvShapeType>(shape));
-            filled.SetPen(PenState{clBlack, 3, psSolid, pmCopy});
-            filled.SetbyUser(true);
+            configured(filled, shape);
             filled.SetGradient(true);
             filled.SetGradientColor(clGray);
             filled.SetFillDirection(static_cast<TjvFillDirection>(direction));
