@@ -11,15 +11,15 @@ using Runs = std::vector<std::pair<int, int>>; // [first, last] columns
 Runs RowRuns(const QImage& mask, int y)
 {
     Runs runs;
-    const auto* row = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
+    const uchar* row = mask.constScanLine(y);
     const int w = mask.width();
     for (int x = 0; x < w;) {
-        if (qAlpha(row[x]) == 0) {
+        if (row[x] == 0) {
             ++x;
             continue;
         }
         const int first = x;
-        while (x < w && qAlpha(row[x]) != 0)
+        while (x < w && row[x] != 0)
             ++x;
         runs.emplace_back(first, x - 1);
     }
@@ -32,7 +32,8 @@ QRegion Coverage(const QRect& area, const std::function<void(QPainter&)>& paint)
 {
     if (area.isEmpty())
         return {};
-    QImage mask(area.size(), QImage::Format_ARGB32_Premultiplied);
+    // One byte a pixel: a mask may be as large as the control.
+    QImage mask(area.size(), QImage::Format_Alpha8);
     if (mask.isNull())
         return {};
     mask.fill(Qt::transparent);
@@ -47,9 +48,7 @@ QRegion Coverage(const QRect& area, const std::function<void(QPainter&)>& paint)
 
 QRegion RegionFromMask(const QImage& mask, QPoint topLeft)
 {
-    const QImage argb = mask.format() == QImage::Format_ARGB32_Premultiplied || mask.format() == QImage::Format_ARGB32
-                            ? mask
-                            : mask.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage alpha = mask.format() == QImage::Format_Alpha8 ? mask : mask.convertToFormat(QImage::Format_Alpha8);
     // Rows with the same runs are merged into one band, as QRegion keeps them.
     std::vector<QRect> rects;
     Runs band;
@@ -59,15 +58,15 @@ QRegion RegionFromMask(const QImage& mask, QPoint topLeft)
             rects.emplace_back(QPoint(topLeft.x() + first, topLeft.y() + bandTop),
                                QPoint(topLeft.x() + last, topLeft.y() + bandEnd - 1));
     };
-    for (int y = 0; y < argb.height(); ++y) {
-        Runs runs = RowRuns(argb, y);
+    for (int y = 0; y < alpha.height(); ++y) {
+        Runs runs = RowRuns(alpha, y);
         if (runs == band)
             continue;
         flush(y);
         band = std::move(runs);
         bandTop = y;
     }
-    flush(argb.height());
+    flush(alpha.height());
     if (rects.empty())
         return {};
     QRegion region;

@@ -14,8 +14,8 @@ namespace qtshape {
 // drawing covers on the device.
 QRegion Coverage(const QRect& area, const std::function<void(QPainter&)>& paint);
 
-// The non-transparent pixels of an ARGB mask as a region, the mask's (0, 0)
-// placed at `topLeft`.
+// The pixels of a mask with any alpha as a region, the mask's (0, 0) placed
+// at `topLeft`.
 QRegion RegionFromMask(const QImage& mask, QPoint topLeft);
 
 } // namespace qtshape

@@ -283,6 +283,18 @@ TEST(QtCanvasPens, ModesActOnOutlineAndInsideButNotOnFillRect)
     }
 }
 
+TEST(QtCanvasPens, ModesCombineOnlyTheLinesOfAHatch)
+{
+    Surface s(QSize(12, 3), QColor(0x20, 0x40, 0x60));
+    s.Paint([](QtCanvas& c) {
+        c.Pen() = PenState{clBlack, 1, psClear, pmNot};
+        c.Brush() = BrushState{clRed, bsVertical};
+        c.Rectangle(Rect::fromLTRB(0, 0, 13, 4)); // pixels 0..11, 0..2
+    });
+    for (int x = 0; x < 12; ++x)
+        EXPECT_EQ(s.Pixel(x, 1), x % 8 == 0 ? 0xDFBF9Fu : 0x204060u) << "column " << x;
+}
+
 TEST(QtCanvasFillRect, CoversItsRectangleOrTheRowsPastAnInvertedOne)
 {
     struct Case {
