@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+// A program to start as a process of its own, never through a shell: in a
+// session of its own, in its working folder, with exactly this environment and
+// no file descriptor of the launcher beyond standard input, output and error.
+// The launcher does not wait for it and leaves no zombie behind. (QProcess
+// cannot do all of this in Qt 6.4: its startDetached ignores the child-process
+// modifier, so descriptors the launcher holds would leak into the program.)
+struct DetachedProcess {
+    QString program; // a path; no search is done here
+    QStringList arguments;
+    QString folder;
+    QProcessEnvironment environment;
+
+    // Returns the error to report, empty when the program is running.
+    QString start() const;
+};

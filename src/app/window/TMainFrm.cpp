@@ -1,0 +1,362 @@
+#include "TMainFrm.h"
+
+#include "CaptionEdit.h"
+#include "ErrorReporter.h"
+#include "HintDelayStyle.h"
+#include "LaunchRequest.h"
+#include "Shell.h"
+#include "TabStrip.h"
+#include "TabbedNotebook.h"
+#include "WindowLayout.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScreen>
+#include <QToolButton>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+using namespace WindowLayout;
+
+QFont makeFont(const FontSpec& spec)
+{
+    QFont font(QString::fromLatin1(spec.family));
+    font.setPixelSize(spec.pixelSize);
+    font.setUnderline(spec.underline);
+    if (spec.black)
+        font.setWeight(QFont::Black);
+    return font;
+}
+
+void place(QWidget* widget, const Box& box)
+{
+    widget->setGeometry(box.left, box.top, box.width, box.height);
+}
+
+QString numbered(const char* prefix, int k)
+{
+    return QString::fromLatin1(prefix) + QString::number(k);
+}
+
+// A speed button: it never takes the keyboard focus from the control that has it.
+QToolButton* speedButton(QWidget* parent, const QString& name, const FontSpec& font)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setFont(makeFont(font));
+    return button;
+}
+
+} // namespace
+
+TMainFrm::TMainFrm(Shell& shell, ErrorReporter& errors, const QString& dataFolder, QWidget* parent)
+    : QWidget(parent,
+              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                  | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+    , m_shell(shell)
+    , m_errors(errors)
+    , m_slots(dataFolder)
+{
+    setObjectName(QStringLiteral("MainFrm"));
+    setWindowTitle(QString::fromLatin1(kTitle));
+    setFont(makeFont(kWindowFont));
+    setFixedSize(kExpandedWidth, kClientHeight);
+
+    buildPages();
+    m_panel1 = buildColumn("Panel1");
+    m_panel2 = buildColumn("Panel2");
+    buildSlotButtons();
+    buildPresetButtons();
+
+    // F10 must reach FormKeyDown whichever control has the focus.
+    qApp->installEventFilter(this);
+    FormCreate();
+}
+
+TMainFrm::~TMainFrm()
+{
+    FormDestroy();
+}
+
+QFrame* TMainFrm::buildColumn(const char* name)
+{
+    auto* panel = new QFrame(this);
+    panel->setObjectName(QString::fromLatin1(name));
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setLineWidth(3);
+    panel->setAutoFillBackground(true);
+    panel->resize(kColumnWidth, kClientHeight);
+    return panel;
+}
+
+void TMainFrm::buildSlotButtons()
+{
+    for (int k = 1; k <= kSlotButtons; ++k) {
+        QToolButton* button = speedButton(m_panel1, numbered("B", k), kSlotButtonFont);
+        place(button, slotButton(k));
+        connect(button, &QToolButton::clicked, this, [this, k] { BClick(k); });
+        m_slotButtons[k - 1] = button;
+    }
+}
+
+void TMainFrm::buildPresetButtons()
+{
+    for (int k = 1; k <= static_cast<int>(kPresets.size()); ++k) {
+        const PresetButton& preset = kPresets[k - 1];
+        QToolButton* button = speedButton(m_panel2, numbered("SP", k), kPresetButtonFont);
+        button->setText(QString::fromLatin1(preset.caption));
+        button->setAutoRaise(true);
+        place(button, {kPresetLeft, preset.top, kPresetWidth, preset.height});
+        connect(button, &QToolButton::clicked, this, [this, k] { SPClick(k); });
+        m_presetButtons[k - 1] = button;
+    }
+}
+
+void TMainFrm::buildPages()
+{
+    QStringList captions;
+    for (const char* caption : kPages)
+        captions << QString::fromLatin1(caption);
+    m_tabber = new TabbedNotebook(captions, kTabsPerRow, kTabRowHeight, kPageMargin, this);
+    m_tabber->setObjectName(QStringLiteral("tabber"));
+    place(m_tabber, kTabber);
+    QPalette pages = m_tabber->palette();
+    pages.setColor(QPalette::WindowText, Qt::blue);
+    m_tabber->setPalette(pages);
+    TabStrip* tabs = m_tabber->tabs();
+    QPalette tabText = tabs->palette();
+    tabText.setColor(QPalette::WindowText, tabText.color(QPalette::ButtonText));
+    tabs->setPalette(tabText);
+    tabs->setFont(makeFont(kTabFont));
+    connect(m_tabber, &TabbedNotebook::clicked, this, &TMainFrm::tabberClick);
+
+    m_closer = speedButton(m_tabber->page(QString::fromLatin1(kMainPage)), QStringLiteral("closer"), kSlotButtonFont);
+    m_closer->setText(QString::fromLatin1(kCloserCaption));
+    m_closer->setToolTip(QString::fromLatin1(kCloserHint));
+    place(m_closer, kCloser);
+    m_closer->hide();
+    connect(m_closer, &QToolButton::clicked, this, &TMainFrm::closerClick);
+
+    buildConfigurePage(m_tabber->page(QStringLiteral("Configure")));
+}
+
+void TMainFrm::buildConfigurePage(QWidget* page)
+{
+    const QFont font = makeFont(kEditFont);
+    auto makeEdit = [&](QLineEdit* edit, const EditColumn& column, int k) {
+        edit->setObjectName(numbered(column.namePrefix, k));
+        edit->setFont(font);
+        edit->setGeometry(column.left, configureRowTop(k), column.width, kEditHeight);
+    };
+    for (int k = 1; k <= SlotStore::kSlots; ++k) {
+        auto* name = new CaptionEdit(page);
+        makeEdit(name, kCaptionColumn, k);
+        connect(name, &CaptionEdit::keyReleased, this, [this, k] { nameKeyUp(k); });
+        m_names[k - 1] = name;
+        // A value from the file is never cut, however long.
+        for (auto [edits, column] : {std::pair{&m_exes, kExecutableColumn}, std::pair{&m_paths, kFolderColumn}}) {
+            auto* edit = new QLineEdit(page);
+            makeEdit(edit, column, k);
+            edit->setMaxLength(std::numeric_limits<int>::max());
+            (*edits)[k - 1] = edit;
+        }
+    }
+}
+
+void TMainFrm::FormCreate()
+{
+    m_urlPrefix = QStringLiteral("Http://www.");
+    m_closer->click();
+    if (!qobject_cast<HintDelayStyle*>(QApplication::style()))
+        QApplication::setStyle(new HintDelayStyle(QApplication::style()->name(), kHintDelayMs));
+    loadSlots();
+    // The site list file is loaded next, on its own, whatever became of the slot file.
+}
+
+void TMainFrm::FormDestroy()
+{
+    if (m_destroyed)
+        return;
+    m_destroyed = true;
+    storeSlots();
+    if (const QString error = m_slots.save(); !error.isEmpty())
+        report(error);
+    // The site list file is saved next, on its own, whatever became of the slot file.
+}
+
+void TMainFrm::FormKeyDown(int key, Qt::KeyboardModifiers shift)
+{
+    // Any of Shift, Ctrl and Alt may be held.
+    Q_UNUSED(shift);
+    if (key != Qt::Key_F10)
+        return;
+    setFixedSize(kExpandedWidth, kClientHeight);
+    const QRect screenArea = screen()->geometry();
+    moveOnScreen(screenArea.width() / 2 - frameGeometry().width() / 2, frameGeometry().top() - screenArea.top());
+    setWindowTitle(QString::fromLatin1(kExpandedCaption));
+}
+
+void TMainFrm::closerClick()
+{
+    setFixedSize(kCollapsedWidth, kClientHeight);
+    centreOnScreen();
+    // The frame is only known once the window is shown: centre again then.
+    m_centreWhenShown = !isVisible();
+    setWindowTitle(QString::fromLatin1(kCollapsedCaption));
+}
+
+void TMainFrm::centreOnScreen()
+{
+    const QRect screenArea = screen()->geometry();
+    const QSize outer = frameGeometry().size();
+    moveOnScreen(std::max(0, (screenArea.width() - outer.width()) / 2),
+                 std::max(0, (screenArea.height() - outer.height()) / 2));
+}
+
+void TMainFrm::moveOnScreen(int left, int top)
+{
+    const QPoint origin = screen()->geometry().topLeft();
+    move(origin.x() + left, origin.y() + top);
+}
+
+void TMainFrm::tabberClick()
+{
+    if (m_tabber->activePage() == QLatin1String(kCloseUpPage)) {
+        m_tabber->setActivePage(QString::fromLatin1(kMainPage));
+        m_closer->click();
+    }
+    if (m_tabber->activePage() == QLatin1String(kExitPage))
+        close();
+}
+
+void TMainFrm::BClick(int k)
+{
+    showMinimized();
+    m_shell.execute(LaunchRequest::open(m_exes[k - 1]->text(), m_paths[k - 1]->text()));
+}
+
+void TMainFrm::SPClick(int k)
+{
+    showMinimized();
+    m_shell.execute(LaunchRequest::open(QString::fromLatin1(kPresets[k - 1].file), std::nullopt));
+}
+
+void TMainFrm::nameKeyUp(int k)
+{
+    m_slotButtons[k - 1]->setText(m_names[k - 1]->text());
+}
+
+void TMainFrm::endSession()
+{
+    m_quiet = true;
+    close();
+}
+
+void TMainFrm::closeEvent(QCloseEvent* event)
+{
+    FormDestroy();
+    event->accept();
+    QCoreApplication::quit();
+}
+
+void TMainFrm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_centreWhenShown) {
+        m_centreWhenShown = false;
+        centreOnScreen();
+    }
+}
+
+void TMainFrm::resizeEvent(QResizeEvent*)
+{
+    // The right column keeps to the right edge; both columns lie above the page area.
+    m_panel2->move(width() - kColumnWidth, 0);
+    m_panel1->raise();
+    m_panel2->raise();
+}
+
+bool TMainFrm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType()
+        && static_cast<QWidget*>(watched)->window() == this) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_F10) {
+            FormKeyDown(key->key(), key->modifiers());
+            // Handled once, not again for each parent the key would travel to.
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TMainFrm::loadSlots()
+{
+    if (const QString error = m_slots.load(); !error.isEmpty()) {
+        report(error);
+        return;
+    }
+    for (int i = 0; i < SlotStore::kSlotLines; ++i) {
+        const int slot = i / SlotStore::kFields + 1;
+        const auto field = static_cast<SlotField>(i % SlotStore::kFields);
+        setFieldText(slot, field, m_slots.text(slot, field));
+    }
+    for (int k = 1; k <= SlotStore::kSlots; ++k)
+        m_slotButtons[k - 1]->setText(m_names[k - 1]->text());
+}
+
+void TMainFrm::storeSlots()
+{
+    for (int i = 0; i < SlotStore::kSlotLines; ++i) {
+        const int slot = i / SlotStore::kFields + 1;
+        const auto field = static_cast<SlotField>(i % SlotStore::kFields);
+        m_slots.setText(slot, field, fieldText(slot, field));
+    }
+}
+
+QString TMainFrm::fieldText(int slot, SlotField field) const
+{
+    switch (field) {
+    case SlotField::Folder:
+        return m_paths[slot - 1]->text();
+    case SlotField::Executable:
+        return m_exes[slot - 1]->text();
+    case SlotField::Caption:
+        return m_names[slot - 1]->text();
+    }
+    return {};
+}
+
+void TMainFrm::setFieldText(int slot, SlotField field, const QString& text)
+{
+    switch (field) {
+    case SlotField::Folder:
+        m_paths[slot - 1]->setText(text);
+        break;
+    case SlotField::Executable:
+        m_exes[slot - 1]->setText(text);
+        break;
+    case SlotField::Caption:
+        m_names[slot - 1]->setCaption(text);
+        break;
+    }
+}
+
+void TMainFrm::report(const QString& error)
+{
+    // As the platform reports an error: a full stop added unless the text ends in one (or lower).
+    QString text = error;
+    if (!text.isEmpty() && text.back() > QLatin1Char('.'))
+        text += QLatin1Char('.');
+    if (m_quiet)
+        qWarning("Dockrunner: %s", qUtf8Printable(text));
+    else
+        m_errors.showError(text);
+}

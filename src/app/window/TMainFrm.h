@@ -1,0 +1,90 @@
+#pragma once
+
+#include "SlotStore.h"
+
+#include <QWidget>
+
+#include <array>
+
+class CaptionEdit;
+class ErrorReporter;
+class QFrame;
+class QLineEdit;
+class QToolButton;
+class Shell;
+class TabbedNotebook;
+
+// The launcher's one window, "MainFrm": the column of 16 slot buttons on the
+// left, the 8 preset buttons on the right and, when expanded, the page area
+// between them. It starts collapsed to the two columns; F10 expands it, the
+// "Close up" page collapses it and the "Exit" page ends the program. The
+// handlers keep the names the window binds them by.
+class TMainFrm : public QWidget {
+    Q_OBJECT
+
+public:
+    // Creating the window builds its controls and runs FormCreate. The data
+    // files are read from and written to `dataFolder`.
+    TMainFrm(Shell& shell, ErrorReporter& errors, const QString& dataFolder, QWidget* parent = nullptr);
+    ~TMainFrm() override;
+
+    // Ends the program as "Exit" does, for a signal or the end of the desktop
+    // session. Errors then go to standard error: no one is there to answer a
+    // message box.
+    void endSession();
+
+    TabbedNotebook* tabber() const { return m_tabber; }
+    const QString& urlPrefix() const { return m_urlPrefix; }
+
+    void FormCreate();
+    // Saves the data files; runs once, however the program ends.
+    void FormDestroy();
+    void FormKeyDown(int key, Qt::KeyboardModifiers shift);
+    void closerClick();
+    void tabberClick();
+    // B1Click ... B16Click, SP1Click ... SP8Click, name1KeyUp ... name16KeyUp.
+    void BClick(int k);
+    void SPClick(int k);
+    void nameKeyUp(int k);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QFrame* buildColumn(const char* name);
+    void buildSlotButtons();
+    void buildPresetButtons();
+    void buildPages();
+    void buildConfigurePage(QWidget* page);
+
+    void loadSlots();
+    void storeSlots();
+    QString fieldText(int slot, SlotField field) const;
+    void setFieldText(int slot, SlotField field, const QString& text);
+
+    void report(const QString& error);
+    void centreOnScreen();
+    void moveOnScreen(int left, int top);
+
+    Shell& m_shell;
+    ErrorReporter& m_errors;
+    SlotStore m_slots;
+    QString m_urlPrefix;
+
+    QFrame* m_panel1 = nullptr;
+    QFrame* m_panel2 = nullptr;
+    TabbedNotebook* m_tabber = nullptr;
+    QToolButton* m_closer = nullptr;
+    std::array<QToolButton*, SlotStore::kSlots> m_slotButtons{};
+    std::array<QToolButton*, 8> m_presetButtons{};
+    std::array<CaptionEdit*, SlotStore::kSlots> m_names{};
+    std::array<QLineEdit*, SlotStore::kSlots> m_exes{};
+    std::array<QLineEdit*, SlotStore::kSlots> m_paths{};
+
+    bool m_centreWhenShown = false;
+    bool m_destroyed = false;
+    bool m_quiet = false;
+};

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <array>
+
+// The window's layout: every position, size, caption and font in one place.
+// Positions are left, top within the parent; sizes width, height; fonts are
+// character heights in pixels.
+namespace WindowLayout {
+
+struct Box {
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+struct FontSpec {
+    const char* family;
+    int pixelSize;
+    bool underline;
+    bool black; // the "Arial Black" face, so that a substitute keeps its weight
+};
+
+inline constexpr const char* kTitle = "Dockrunner";
+inline constexpr const char* kCollapsedCaption = "F10 to Open";
+inline constexpr const char* kExpandedCaption = "Dockrunner";
+
+// Client sizes: the collapsed width is the two button columns side by side.
+inline constexpr int kClientHeight = 653;
+inline constexpr int kColumnWidth = 149;
+inline constexpr int kCollapsedWidth = 2 * kColumnWidth;
+inline constexpr int kExpandedWidth = 832;
+
+inline constexpr FontSpec kWindowFont{"MS Sans Serif", 11, false, false};
+inline constexpr FontSpec kSlotButtonFont{"Arial Black", 11, false, true};
+inline constexpr FontSpec kPresetButtonFont{"Arial Black", 13, false, true};
+inline constexpr FontSpec kEditFont{"Arial Black", 13, false, true};
+inline constexpr FontSpec kTabFont{"Arial Black", 16, true, true};
+
+// The page area fills the space between the columns.
+inline constexpr Box kTabber{kColumnWidth, 0, kExpandedWidth - kCollapsedWidth, kClientHeight};
+inline constexpr int kTabsPerRow = 3;
+inline constexpr int kTabRowHeight = 19;
+inline constexpr int kPageMargin = 4;
+inline constexpr std::array<const char*, 6> kPages{"Main", "Configure", "Help", "Web Sites", "Close up", "Exit"};
+inline constexpr const char* kMainPage = "Main";
+inline constexpr const char* kCloseUpPage = "Close up";
+inline constexpr const char* kExitPage = "Exit";
+
+inline constexpr Box kCloser{260, 572, 23, 22};
+inline constexpr const char* kCloserCaption = "C";
+inline constexpr const char* kCloserHint = "Close up";
+
+inline constexpr int kHintDelayMs = 10;
+
+// The left column: slot buttons B1 ... B16, each overlapping the next by one pixel.
+inline constexpr int kSlotButtons = 16;
+constexpr Box slotButton(int k)
+{
+    return {8, 8 + 40 * (k - 1), 133, k == kSlotButtons ? 38 : 41};
+}
+
+// The right column: the preset buttons SP1 ... SP8 and the Windows tool each opens.
+struct PresetButton {
+    const char* caption; // a line break shows the caption on two lines
+    int top;
+    int height;
+    const char* file;
+};
+inline constexpr int kPresetLeft = 8;
+inline constexpr int kPresetWidth = 133;
+inline constexpr std::array<PresetButton, 8> kPresets{{
+    {"NotePad", 8, 81, "notepad.exe"},
+    {"Windows\nExplorer", 89, 81, "explorer.exe"},
+    {"Paint", 170, 81, "mspaint.exe"},
+    {"Internet\nExplorer", 251, 81, "iexplore.exe"},
+    {"Calculator", 332, 81, "calc.exe"},
+    {"Character\nMap", 413, 81, "charmap.exe"},
+    {"On Screen\nKeyboard", 494, 81, "osk.exe"},
+    {"Control\nPanel", 574, 77, "control.exe"},
+}};
+
+// The "Configure" page: one row of caption, executable and folder edit per slot.
+struct EditColumn {
+    const char* namePrefix;
+    int left;
+    int width;
+};
+inline constexpr int kEditHeight = 26;
+inline constexpr EditColumn kCaptionColumn{"name", 0, 149};
+inline constexpr EditColumn kExecutableColumn{"exe", 148, 149};
+inline constexpr EditColumn kFolderColumn{"path", 296, 225};
+constexpr int configureRowTop(int k)
+{
+    return k == 1 ? 0 : k == 2 ? 32 : 68 + 40 * (k - 3);
+}
+
+} // namespace WindowLayout

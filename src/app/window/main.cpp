@@ -1,0 +1,39 @@
+#include "ChildEnvironment.h"
+#include "FirstPaintExit.h"
+#include "LinuxShell.h"
+#include "MessageBoxReporter.h"
+#include "SignalWatcher.h"
+#include "TMainFrm.h"
+#include "WindowLayout.h"
+
+#include <QApplication>
+#include <QDir>
+
+#include <csignal>
+
+int main(int argc, char* argv[])
+{
+    // Taken before the platform starts, so that nothing it sets for itself
+    // reaches the programs the launcher starts.
+    const QProcessEnvironment childEnvironment
+        = ChildEnvironment::withoutLauncherOnly(QProcessEnvironment::systemEnvironment());
+    const QString exitAfterShow = qEnvironmentVariable("DOCKRUNNER_EXIT_AFTER_SHOW");
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QString::fromLatin1(WindowLayout::kTitle));
+    ChildEnvironment::forgetLauncherOnly();
+
+    MessageBoxReporter errors;
+    LinuxShell shell(errors, childEnvironment);
+    TMainFrm MainFrm(shell, errors, QDir::currentPath());
+    errors.setOwner(&MainFrm);
+
+    SignalWatcher signalWatcher({SIGTERM, SIGINT, SIGHUP});
+    QObject::connect(&signalWatcher, &SignalWatcher::received, &MainFrm, &TMainFrm::endSession);
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &MainFrm, &TMainFrm::endSession);
+    if (!exitAfterShow.isEmpty())
+        new FirstPaintExit(&MainFrm, exitAfterShow);
+
+    MainFrm.show();
+    return app.exec();
+}

@@ -1,0 +1,295 @@
+#include "ChildEnvironment.h"
+#include "ErrorReporter.h"
+#include "LaunchRequest.h"
+#include "LinuxShell.h"
+
+#include "TestFiles.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fcntl.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+// A descriptor the test leaves open across exec, as a careless library might.
+constexpr int kLeakedFd = 47;
+
+class RecordingReporter final : public ErrorReporter {
+public:
+    void showError(const QString& message) override { messages << message; }
+    QStringList messages;
+};
+
+// The processes that are children of this one and have ended unreaped.
+int zombieChildren()
+{
+    int zombies = 0;
+    QDirIterator processes(QStringLiteral("/proc"), QDir::Dirs | QDir::NoDotAndDotDot);
+    while (processes.hasNext()) {
+        const QByteArray stat = readFile(processes.next() + QStringLiteral("/stat"));
+        const qsizetype afterName = stat.lastIndexOf(')');
+        if (afterName < 0)
+            continue;
+        const QList<QByteArray> fields = stat.mid(afterName + 2).split(' ');
+        if (fields.size() > 1 && fields[0] == "Z" && fields[1].toInt() == ::getpid())
+            ++zombies;
+    }
+    return zombies;
+}
+
+class LinuxShellTest : public testing::Test {
+protected:
+    LinuxShellTest()
+    {
+        const int devNull = ::open("/dev/null", O_RDONLY);
+        ::dup2(devNull, kLeakedFd);
+        ::close(devNull);
+        QProcessEnvironment environment;
+        environment.insert(QStringLiteral("PATH"), m_pathFolder.path());
+        environment.insert(QStringLiteral("HOME"), m_home.path());
+        environment.insert(QStringLiteral("DOCKRUNNER_TEST_USER"), QStringLiteral("kept"));
+        environment.insert(QStringLiteral("DESKTOP_AUTOSTART_ID"), QStringLiteral("launcher-only"));
+        m_environment = ChildEnvironment::withoutLauncherOnly(environment);
+    }
+    ~LinuxShellTest() override { ::close(kLeakedFd); }
+
+    void launch(const QString& file, std::optional<QString> folder)
+    {
+        DesktopOpener opener{[this](const QUrl& url) {
+                                 m_opened << url;
+                                 return m_openerStarts;
+                             },
+                             [this] { return m_hasFileManager; }};
+        LinuxShell shell(m_errors, m_environment, opener);
+        shell.execute(LaunchRequest::open(file, std::move(folder)));
+    }
+
+    // An executable that records where and how it ran, under its tag.
+    QString addProgram(const QString& folder, const QString& name, const QString& tag)
+    {
+        const QString path = QDir(folder).filePath(name);
+        const QString out = m_markers.filePath(QStringLiteral("ran"));
+        writeFile(path, QStringLiteral("#!/bin/sh\n"
+                                       "{\n"
+                                       "  echo \"tag=%1\"\n"
+                                       "  echo \"folder=$(pwd -P)\"\n"
+                                       "  echo \"args=$*\"\n"
+                                       "  echo \"autostart=${DESKTOP_AUTOSTART_ID-unset}\"\n"
+                                       "  echo \"user=${DOCKRUNNER_TEST_USER-unset}\"\n"
+                                       "  if [ -e /proc/$$/fd/%2 ]; then echo leaked=yes; else echo leaked=no; fi\n"
+                                       "} > '%3.part' && /bin/mv '%3.part' '%3'\n")
+                            .arg(tag)
+                            .arg(kLeakedFd)
+                            .arg(out)
+                            .toUtf8());
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        return path;
+    }
+
+    // What the started program recorded, or an empty list when none ran in time.
+    QStringList ran()
+    {
+        const QString path = m_markers.filePath(QStringLiteral("ran"));
+        for (int i = 0; i < 500 && !QFile::exists(path); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return QString::fromUtf8(readFile(path)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+    bool nothingRan()
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        return !QFile::exists(m_markers.filePath(QStringLiteral("ran")));
+    }
+
+    static QString canonical(const QTemporaryDir& dir) { return QDir(dir.path()).canonicalPath(); }
+
+    QTemporaryDir m_folder;
+    QTemporaryDir m_pathFolder;
+    QTemporaryDir m_home;
+    QTemporaryDir m_markers;
+    QProcessEnvironment m_environment;
+    RecordingReporter m_errors;
+    QList<QUrl> m_opened;
+    bool m_openerStarts = true;
+    bool m_hasFileManager = false;
+};
+
+TEST_F(LinuxShellTest, StartsAProgramInItsFolderWithTheUsersEnvironmentAndNoExtraDescriptors)
+{
+    addProgram(m_folder.path(), QStringLiteral("tool"), QStringLiteral("folder"));
+    ASSERT_GE(::fcntl(kLeakedFd, F_GETFD), 0);
+    launch(QStringLiteral("tool"), m_folder.path());
+    EXPECT_EQ(zombieChildren(), 0);
+    EXPECT_EQ(ran(), (QStringList{QStringLiteral("tag=folder"), "folder=" + canonical(m_folder), "args=",
+                                  "autostart=unset", "user=kept", "leaked=no"}));
+    EXPECT_EQ(m_errors.messages, QStringList());
+    EXPECT_EQ(zombieChildren(), 0);
+}
+
+TEST_F(LinuxShellTest, LooksInTheWorkingFolderBeforePath)
+{
+    addProgram(m_folder.path(), QStringLiteral("tool"), QStringLiteral("folder"));
+    addProgram(m_pathFolder.path(), QStringLiteral("tool"), QStringLiteral("path"));
+    launch(QStringLiteral("tool"), m_folder.path());
+    EXPECT_EQ(ran().value(0), u"tag=folder");
+}
+
+TEST_F(LinuxShellTest, FindsAProgramOnPathAndRunsItInTheWorkingFolder)
+{
+    addProgram(m_pathFolder.path(), QStringLiteral("tool"), QStringLiteral("path"));
+    launch(QStringLiteral("tool"), m_folder.path());
+    const QStringList record = ran();
+    EXPECT_EQ(record.value(0), u"tag=path");
+    EXPECT_EQ(record.value(1), "folder=" + canonical(m_folder));
+}
+
+// No word of the text reaches a shell: the whole text is one file name.
+TEST_F(LinuxShellTest, ShellMetacharactersAreJustPartOfTheName)
+{
+    addProgram(m_folder.path(), QStringLiteral("a; touch pwned"), QStringLiteral("odd name"));
+    launch(QStringLiteral("a; touch pwned"), m_folder.path());
+    EXPECT_EQ(ran().value(0), u"tag=odd name");
+
+    launch(QStringLiteral("$(touch pwned)"), m_folder.path());
+    launch(QStringLiteral("x `touch pwned` && touch pwned"), m_folder.path());
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(m_errors.messages.size(), 2);
+    EXPECT_TRUE(m_errors.messages.value(0).startsWith(QStringLiteral("Cannot find \"$(touch pwned)\"")));
+    for (const QTemporaryDir* dir : {&m_folder, &m_pathFolder, &m_home, &m_markers})
+        EXPECT_FALSE(QFile::exists(dir->filePath(QStringLiteral("pwned"))));
+    EXPECT_FALSE(QFile::exists(QDir::current().filePath(QStringLiteral("pwned"))));
+}
+
+TEST_F(LinuxShellTest, AnExecutableTextWithArgumentsIsOneName)
+{
+    addProgram(m_folder.path(), QStringLiteral("tool"), QStringLiteral("folder"));
+    launch(QStringLiteral("tool notes.txt"), m_folder.path());
+    EXPECT_TRUE(nothingRan());
+    EXPECT_EQ(m_errors.messages.size(), 1);
+}
+
+struct Opened {
+    const char* name;
+    QString file;
+    QUrl url;
+};
+
+class LinuxShellOpens : public LinuxShellTest, public testing::WithParamInterface<Opened> {};
+
+TEST_P(LinuxShellOpens, WithTheDefaultApplication)
+{
+    writeFile(m_folder.filePath(QStringLiteral("notes.txt")), "not a program");
+    QDir(m_folder.path()).mkdir(QStringLiteral("sub"));
+    launch(GetParam().file, m_folder.path());
+    const QUrl expected = GetParam().url.isEmpty()
+        ? QUrl::fromLocalFile(m_folder.filePath(GetParam().file))
+        : GetParam().url;
+    EXPECT_EQ(m_opened, QList<QUrl>{expected});
+    EXPECT_EQ(m_errors.messages, QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(LinuxShell, LinuxShellOpens,
+    testing::Values(Opened{"WebAddress", QStringLiteral("https://example.org/a?b=c"), QUrl("https://example.org/a?b=c")},
+                    Opened{"MailAddress", QStringLiteral("mailto:someone@example.org"), QUrl("mailto:someone@example.org")},
+                    Opened{"FileAddress", QStringLiteral("file:///etc/hostname"), QUrl("file:///etc/hostname")},
+                    Opened{"DocumentThatIsNoProgram", QStringLiteral("notes.txt"), QUrl()},
+                    Opened{"Folder", QStringLiteral("sub"), QUrl()}),
+    [](const testing::TestParamInfo<Opened>& info) { return std::string(info.param.name); });
+
+struct Failure {
+    const char* name;
+    QString file;
+    std::optional<QString> folder;
+    QString message;
+};
+
+class LinuxShellFails : public LinuxShellTest, public testing::WithParamInterface<Failure> {};
+
+TEST_P(LinuxShellFails, SaysWhatItTried)
+{
+    launch(GetParam().file, GetParam().folder);
+    ASSERT_EQ(m_errors.messages.size(), 1);
+    const QString expected = QString(GetParam().message).replace(QStringLiteral("<path>"), m_pathFolder.path());
+    EXPECT_EQ(m_errors.messages[0], expected);
+    EXPECT_TRUE(m_opened.isEmpty());
+    EXPECT_TRUE(nothingRan());
+}
+
+INSTANTIATE_TEST_SUITE_P(LinuxShell, LinuxShellFails,
+    testing::Values(
+        Failure{"EmptySlot", QString(), QString(), QStringLiteral("There is no file name to open.")},
+        Failure{"MissingFolder", QStringLiteral("tool"), QStringLiteral("/no/such/folder"),
+                QStringLiteral("Cannot open \"tool\": the folder \"/no/such/folder\" does not exist.")},
+        Failure{"NotFound", QStringLiteral("nothing-here"), std::nullopt,
+                QStringLiteral("Cannot find \"nothing-here\". Looked on PATH. Make sure you typed the name "
+                               "correctly, and then try again.")},
+        Failure{"WindowsDriveIsAFileName", QStringLiteral("c:\\windows\\notepad.exe"), std::nullopt,
+                QStringLiteral("Cannot find \"c:\\windows\\notepad.exe\". Looked on PATH. Make sure you typed "
+                               "the name correctly, and then try again.")},
+        Failure{"NoPresetProgramInstalled", QStringLiteral("charmap.exe"), std::nullopt,
+                QStringLiteral("No program is installed to stand in for \"charmap.exe\". Looked on PATH for: "
+                               "gnome-characters, gucharmap, kcharselect.")}),
+    [](const testing::TestParamInfo<Failure>& info) { return std::string(info.param.name); });
+
+TEST_F(LinuxShellTest, NotFoundInAFolderNamesTheFolder)
+{
+    launch(QStringLiteral("tool"), m_folder.path());
+    ASSERT_EQ(m_errors.messages.size(), 1);
+    EXPECT_TRUE(m_errors.messages[0].contains(QStringLiteral("in the folder \"%1\" and on PATH").arg(m_folder.path())));
+}
+
+TEST_F(LinuxShellTest, AProgramTheSystemCannotRunIsReported)
+{
+    const QString path = m_folder.filePath(QStringLiteral("broken"));
+    writeFile(path, "neither a script nor a binary");
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    launch(QStringLiteral("broken"), m_folder.path());
+    EXPECT_EQ(m_errors.messages, QStringList{QStringLiteral("Cannot start \"%1\": Exec format error.").arg(path)});
+    EXPECT_EQ(zombieChildren(), 0);
+}
+
+TEST_F(LinuxShellTest, AnOpenerThatCannotStartIsReported)
+{
+    m_openerStarts = false;
+    launch(QStringLiteral("http://example.org"), QString());
+    EXPECT_EQ(m_errors.messages,
+              QStringList{QStringLiteral("No application could be started to open \"http://example.org\".")});
+}
+
+// The preset buttons name Windows tools and no folder: the first installed
+// stand-in starts, in the home folder.
+TEST_F(LinuxShellTest, APresetStartsTheFirstInstalledStandIn)
+{
+    addProgram(m_pathFolder.path(), QStringLiteral("kate"), QStringLiteral("kate"));
+    addProgram(m_pathFolder.path(), QStringLiteral("gedit"), QStringLiteral("gedit"));
+    launch(QStringLiteral("NOTEPAD.EXE"), std::nullopt);
+    const QStringList record = ran();
+    EXPECT_EQ(record.value(0), u"tag=gedit");
+    EXPECT_EQ(record.value(1), "folder=" + canonical(m_home));
+}
+
+TEST_F(LinuxShellTest, TheFileManagerPresetPrefersTheUsersDefaultOnTheHomeFolder)
+{
+    addProgram(m_pathFolder.path(), QStringLiteral("thunar"), QStringLiteral("thunar"));
+    m_hasFileManager = true;
+    launch(QStringLiteral("explorer.exe"), std::nullopt);
+    EXPECT_EQ(m_opened, QList<QUrl>{QUrl::fromLocalFile(m_home.path())});
+    EXPECT_TRUE(nothingRan());
+
+    m_opened.clear();
+    m_hasFileManager = false;
+    launch(QStringLiteral("explorer.exe"), std::nullopt);
+    EXPECT_EQ(ran().mid(0, 3), (QStringList{QStringLiteral("tag=thunar"), "folder=" + canonical(m_home),
+                                           "args=" + m_home.path()}));
+    EXPECT_TRUE(m_opened.isEmpty());
+}
+
+} // namespace
