@@ -1,10 +1,14 @@
 // dockrunner-shape: paints one shape control from the command line and writes
-// its canvas trace.
+// its canvas trace, its image, or a gallery of every shape.
 #include "ShapeConfig.h"
+#include "ShapeImages.h"
+
+#include <QGuiApplication>
 
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <memory>
 
 namespace {
 
@@ -24,6 +28,29 @@ int WriteText(const std::string& file, const std::string& text)
     return 0;
 }
 
+int WritePng(const std::string& file, const shapecli::Rendered& rendered)
+{
+    if (rendered.image.isNull()) {
+        std::cerr << "dockrunner-shape: " << rendered.error << '\n';
+        return 1;
+    }
+    if (!rendered.image.save(QString::fromLocal8Bit(file.c_str()), "PNG")) {
+        std::cerr << "dockrunner-shape: cannot write " << file << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+// Images need fonts and a painter, hence an application object; rendering
+// into memory needs no display, so the offscreen platform always serves.
+std::unique_ptr<QGuiApplication> StartImaging(char* program)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char* argv[] = {program, nullptr};
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -39,9 +66,15 @@ int main(int argc, char** argv)
         std::cout << shapecli::HelpText();
         return 0;
     }
-    if (command.pngFile || command.galleryFile) {
-        std::cerr << "dockrunner-shape: this build renders traces only\n";
-        return 2;
-    }
-    return WriteText(*command.traceFile, shapecli::PaintTrace(command.config));
+    int status = 0;
+    if (command.traceFile)
+        status = WriteText(*command.traceFile, shapecli::PaintTrace(command.config));
+    if (!command.pngFile && !command.galleryFile)
+        return status;
+    const auto app = StartImaging(argv[0]);
+    if (command.pngFile && status == 0)
+        status = WritePng(*command.pngFile, shapecli::RenderControl(command.config, command.background));
+    if (command.galleryFile && status == 0)
+        status = WritePng(*command.galleryFile, shapecli::RenderGallery(command.config, command.background));
+    return status;
 }

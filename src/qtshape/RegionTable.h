@@ -1,0 +1,28 @@
+#pragma once
+
+#include "CanvasTypes.h"
+
+#include <QRegion>
+
+#include <map>
+
+namespace qtshape {
+
+// The regions of one paint behind their opaque handles. Handles are numbered
+// from 1 and never reused within a paint; a deleted or unknown handle finds nothing.
+class RegionTable {
+public:
+    shape::Region Add(QRegion region);
+    const QRegion* Find(shape::Region handle) const;
+    // False when the handle names no region.
+    bool Replace(shape::Region handle, QRegion region);
+    void Remove(shape::Region handle);
+    // A new paint: every region goes and numbering starts again.
+    void Clear();
+
+private:
+    std::map<int32_t, QRegion> m_regions;
+    int32_t m_next = 1;
+};
+
+} // namespace qtshape

@@ -1,0 +1,156 @@
+#include "ShapeWidget.h"
+
+#include "QtCanvas.h"
+#include "QtColor.h"
+
+#include <QMetaMethod>
+#include <QPainter>
+
+namespace qtshape {
+
+// The mirrors keep the control's values; the names are checked by the tests.
+static_assert(int(ShapeWidget::jstRectangle) == shape::jstRectangle && int(ShapeWidget::jstWaggle) == shape::jstWaggle
+              && int(ShapeWidget::jstflower) == shape::jstflower && shape::jstflower + 1 == shape::kShapeTypeCount);
+static_assert(int(ShapeWidget::jgdUp) == shape::jgdUp && int(ShapeWidget::jgdRCModulo) == shape::jgdRCModulo
+              && int(ShapeWidget::jgdLeftRight) == shape::jgdLeftRight
+              && shape::jgdLeftRight + 1 == shape::kFillDirectionCount);
+static_assert(int(ShapeWidget::psClear) == shape::psClear && int(ShapeWidget::psInsideFrame) == shape::psInsideFrame);
+static_assert(int(ShapeWidget::pmCopy) == shape::pmCopy && int(ShapeWidget::pmXor) == shape::pmXor
+              && int(ShapeWidget::pmNotXor) == shape::pmNotXor);
+static_assert(int(ShapeWidget::bsClear) == shape::bsClear && int(ShapeWidget::bsDiagCross) == shape::bsDiagCross);
+static_assert(int(ShapeWidget::fsBold) == shape::fsBold && int(ShapeWidget::fsStrikeOut) == shape::fsStrikeOut);
+
+ShapeWidget::ShapeWidget(QWidget* parent) : QWidget(parent)
+{
+    m_control.SetHost(this);
+    resize(m_control.Width(), m_control.Height());
+    SyncBounds();
+}
+
+ShapeWidget::~ShapeWidget() { m_control.SetHost(nullptr); }
+
+void ShapeWidget::Invalidate() { update(); }
+void ShapeWidget::Refresh() { repaint(); }
+
+QPoint ShapeWidget::ControlPosition() const { return isWindow() ? QPoint(0, 0) : pos(); }
+
+void ShapeWidget::SyncBounds()
+{
+    const QPoint at = ControlPosition();
+    m_control.SetBounds(at.x(), at.y(), width(), height());
+}
+
+void ShapeWidget::paintEvent(QPaintEvent*)
+{
+    // A hidden widget hears of its geometry only when shown; a paint must not
+    // wait for that, nor ask for another paint when it catches up.
+    m_control.SetHost(nullptr);
+    SyncBounds();
+    m_control.SetHost(this);
+    SyncUserDrawHook();
+    QPainter painter(this);
+    QtCanvas canvas(painter, ControlPosition(), size());
+    m_control.PaintOn(canvas);
+}
+
+void ShapeWidget::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    SyncBounds();
+}
+
+void ShapeWidget::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    SyncBounds();
+}
+
+void ShapeWidget::SyncUserDrawHook()
+{
+    // Asked at paint time: QObject forbids asking from connectNotify.
+    if (isSignalConnected(QMetaMethod::fromSignal(&ShapeWidget::userDraw)))
+        m_control.SetonUserDraw([this](shape::TjvShape&) { emit userDraw(this); });
+    else
+        m_control.SetonUserDraw({});
+}
+
+// ---- properties -------------------------------------------------------------
+
+ShapeWidget::TjvShapeType ShapeWidget::Shape() const { return TjvShapeType(m_control.Shape()); }
+void ShapeWidget::setShape(TjvShapeType shape) { m_control.SetShape(shape::TjvShapeType(shape)); }
+
+ShapeWidget::TjvFillDirection ShapeWidget::FillDirection() const
+{
+    return TjvFillDirection(m_control.FillDirection());
+}
+void ShapeWidget::setFillDirection(TjvFillDirection direction)
+{
+    m_control.SetFillDirection(shape::TjvFillDirection(direction));
+}
+
+bool ShapeWidget::Gradient() const { return m_control.Gradient(); }
+void ShapeWidget::setGradient(bool on) { m_control.SetGradient(on); }
+QColor ShapeWidget::GradientColor() const { return ToQColor(m_control.GradientColor()); }
+void ShapeWidget::setGradientColor(const QColor& color) { m_control.SetGradientColor(FromQColor(color)); }
+
+QString ShapeWidget::Caption() const
+{
+    const std::string& bytes = m_control.Caption();
+    return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+void ShapeWidget::setCaption(const QString& caption) { m_control.SetCaption(caption.toUtf8().toStdString()); }
+
+int ShapeWidget::CaptionX() const { return m_control.CaptionX(); }
+void ShapeWidget::setCaptionX(int x) { m_control.SetCaptionX(x); }
+int ShapeWidget::CaptionY() const { return m_control.CaptionY(); }
+void ShapeWidget::setCaptionY(int y) { m_control.SetCaptionY(y); }
+bool ShapeWidget::CaptionCentered() const { return m_control.CaptionCentered(); }
+void ShapeWidget::setCaptionCentered(bool on) { m_control.SetCaptionCentered(on); }
+int ShapeWidget::CaptionAngle() const { return m_control.CaptionAngle(); }
+void ShapeWidget::setCaptionAngle(int degrees) { m_control.SetCaptionAngle(degrees); }
+bool ShapeWidget::byUser() const { return m_control.byUser(); }
+void ShapeWidget::setByUser(bool on) { m_control.SetbyUser(on); }
+
+QColor ShapeWidget::PenColor() const { return ToQColor(m_control.Pen().Color()); }
+void ShapeWidget::setPenColor(const QColor& color) { m_control.Pen().SetColor(FromQColor(color)); }
+int ShapeWidget::PenWidth() const { return m_control.Pen().Width(); }
+void ShapeWidget::setPenWidth(int width) { m_control.Pen().SetWidth(width); }
+ShapeWidget::TPenStyle ShapeWidget::PenStyle() const { return TPenStyle(m_control.Pen().Style()); }
+void ShapeWidget::setPenStyle(TPenStyle style) { m_control.Pen().SetStyle(shape::TPenStyle(style)); }
+ShapeWidget::TPenMode ShapeWidget::PenMode() const { return TPenMode(m_control.Pen().Mode()); }
+void ShapeWidget::setPenMode(TPenMode mode) { m_control.Pen().SetMode(shape::TPenMode(mode)); }
+QColor ShapeWidget::BrushColor() const { return ToQColor(m_control.Brush().Color()); }
+void ShapeWidget::setBrushColor(const QColor& color) { m_control.Brush().SetColor(FromQColor(color)); }
+ShapeWidget::TBrushStyle ShapeWidget::BrushStyle() const { return TBrushStyle(m_control.Brush().Style()); }
+void ShapeWidget::setBrushStyle(TBrushStyle style) { m_control.Brush().SetStyle(shape::TBrushStyle(style)); }
+
+template <typename Change>
+void ShapeWidget::ChangeFont(Change change)
+{
+    shape::FontState font = m_control.Font();
+    change(font);
+    m_control.SetFont(font);
+}
+
+QString ShapeWidget::FontName() const { return QString::fromStdString(m_control.Font().Name); }
+void ShapeWidget::setFontName(const QString& name)
+{
+    ChangeFont([&](shape::FontState& f) { f.Name = name.toStdString(); });
+}
+int ShapeWidget::FontHeight() const { return m_control.Font().Height; }
+void ShapeWidget::setFontHeight(int height)
+{
+    ChangeFont([&](shape::FontState& f) { f.Height = height; });
+}
+ShapeWidget::TFontStyles ShapeWidget::FontStyle() const { return TFontStyles(int(m_control.Font().Style)); }
+void ShapeWidget::setFontStyle(TFontStyles styles)
+{
+    ChangeFont([&](shape::FontState& f) { f.Style = static_cast<shape::TFontStyles>(styles.toInt() & 0x0F); });
+}
+QColor ShapeWidget::FontColor() const { return ToQColor(m_control.Font().Color); }
+void ShapeWidget::setFontColor(const QColor& color)
+{
+    ChangeFont([&](shape::FontState& f) { f.Color = FromQColor(color); });
+}
+
+} // namespace qtshape

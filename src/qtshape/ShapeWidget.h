@@ -1,0 +1,158 @@
+#pragma once
+
+#include "TjvShape.h"
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+
+namespace qtshape {
+
+// The shape control as a widget: every published property of TjvShape as a
+// Qt property of the same name, so that a Designer form sets them by name
+// (`Shape` = `jstWaggle`). The widget paints nothing behind the shape: the
+// parent shows wherever the shape leaves a pixel alone. Its position in its
+// parent and its size are the control's Left, Top, Width and Height, kept in
+// step by move and resize events (which a hidden widget gets when shown) and
+// before every paint.
+//
+// The control keeps its caption as bytes; the widget's Caption is text, stored
+// as UTF-8, which the canvas reads back the same way.
+class ShapeWidget : public QWidget, private shape::ControlHost {
+    Q_OBJECT
+    Q_PROPERTY(TjvShapeType Shape READ Shape WRITE setShape)
+    Q_PROPERTY(TjvFillDirection FillDirection READ FillDirection WRITE setFillDirection)
+    Q_PROPERTY(bool Gradient READ Gradient WRITE setGradient)
+    Q_PROPERTY(QColor GradientColor READ GradientColor WRITE setGradientColor)
+    Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
+    Q_PROPERTY(int CaptionX READ CaptionX WRITE setCaptionX)
+    Q_PROPERTY(int CaptionY READ CaptionY WRITE setCaptionY)
+    Q_PROPERTY(bool CaptionCentered READ CaptionCentered WRITE setCaptionCentered)
+    Q_PROPERTY(int CaptionAngle READ CaptionAngle WRITE setCaptionAngle)
+    Q_PROPERTY(bool byUser READ byUser WRITE setByUser)
+    Q_PROPERTY(QColor PenColor READ PenColor WRITE setPenColor)
+    Q_PROPERTY(int PenWidth READ PenWidth WRITE setPenWidth)
+    Q_PROPERTY(TPenStyle PenStyle READ PenStyle WRITE setPenStyle)
+    Q_PROPERTY(TPenMode PenMode READ PenMode WRITE setPenMode)
+    Q_PROPERTY(QColor BrushColor READ BrushColor WRITE setBrushColor)
+    Q_PROPERTY(TBrushStyle BrushStyle READ BrushStyle WRITE setBrushStyle)
+    Q_PROPERTY(QString FontName READ FontName WRITE setFontName)
+    Q_PROPERTY(int FontHeight READ FontHeight WRITE setFontHeight)
+    Q_PROPERTY(TFontStyles FontStyle READ FontStyle WRITE setFontStyle)
+    Q_PROPERTY(QColor FontColor READ FontColor WRITE setFontColor)
+
+public:
+    // Mirrors of the control's enumerations, which moc cannot read from the
+    // plain C++ headers; tied to them value by value and name by name.
+    enum TjvShapeType {
+        jstRectangle, jstSquare, jstRoundRect, jstRoundSquare, jstEllipse, jstCircle, jstValve,
+        jstValveUp, jstHouse, jstTriangleRight, jstTriangleUp, jstTriangleLeft, jstTriangleDown,
+        jstArrowRight, jstArrowUp, jstArrowLeft, jstArrowDown, jstDiamond, jstOctagon, jstHexagon,
+        jstHexagonFlat, jstUBarUp, jstUBarLeft, jstUBarDown, jstUBarRight, jstChairLeft,
+        jstChairRight, jstBowlLeft, jstBowlRight, jstBowlDown, jstBowlUp, jstIBar, jstHBar,
+        jst4Point, jstWaggle, jstCloudLeft, jstCloudRight, jstDoubleOval, jstDoubleOvalV, jstTorus,
+        jstFrame, jstFrameNarrow, jstLBarUpLeft, jstLBarUpRight, jstLBarLeft, jstLBarRight,
+        jst2HoleHoriz, jst2HoleVert, jstCubeUpRight, jstCubeUpLeft, jstCubeDownRight,
+        jstCubeDownLeft, jstCubeHalf, jstRoofRight, jstRoofLeft, jstRoofFront, jstRoofBack,
+        jstPyramid, jstMoret, jstZ, jstN, jstMatta, jstPistacheTop, jstPistacheBottom,
+        jstPistacheLeft, jstPistacheRight, jst1Hole, jst1HoleBig, jstflower,
+    };
+    Q_ENUM(TjvShapeType)
+    enum TjvFillDirection {
+        jgdUp, jgdDown, jgdLeft, jgdRight, jgdRectOut, jgdRectIn, jgdHorizCenter, jgdVertCenter,
+        jgdCircOut, jgdCircIn, jgdNWSE, jgdNESW, jgdSENW, jgdSWNE, jgdUright, jgdULeft, jgdUUp,
+        jgdUDown, jgdRCMix, jgdRCModulo, jgdQuatro, jgdDuo, jgdLNE, jgdLNW, jgdUpDown, jgdLeftRight,
+    };
+    Q_ENUM(TjvFillDirection)
+    enum TPenStyle { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear, psInsideFrame };
+    Q_ENUM(TPenStyle)
+    enum TPenMode {
+        pmBlack, pmWhite, pmNop, pmNot, pmCopy, pmNotCopy, pmMergePenNot, pmMaskPenNot,
+        pmMergeNotPen, pmMaskNotPen, pmMerge, pmNotMerge, pmMask, pmNotMask, pmXor, pmNotXor,
+    };
+    Q_ENUM(TPenMode)
+    enum TBrushStyle { bsSolid, bsClear, bsHorizontal, bsVertical, bsFDiagonal, bsBDiagonal, bsCross, bsDiagCross };
+    Q_ENUM(TBrushStyle)
+    enum TFontStyle { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
+    Q_DECLARE_FLAGS(TFontStyles, TFontStyle)
+    Q_FLAG(TFontStyles)
+
+    explicit ShapeWidget(QWidget* parent = nullptr);
+    ~ShapeWidget() override;
+
+    // The control itself, for what the properties do not show (system colours).
+    shape::TjvShape& control() { return m_control; }
+    const shape::TjvShape& control() const { return m_control; }
+    // The canvas of the paint in progress, for a userDraw receiver; null outside a paint.
+    shape::Canvas* paintCanvas() const { return m_control.PaintCanvas(); }
+
+    TjvShapeType Shape() const;
+    void setShape(TjvShapeType shape);
+    TjvFillDirection FillDirection() const;
+    void setFillDirection(TjvFillDirection direction);
+    bool Gradient() const;
+    void setGradient(bool on);
+    QColor GradientColor() const;
+    void setGradientColor(const QColor& color);
+    QString Caption() const;
+    void setCaption(const QString& caption);
+    int CaptionX() const;
+    void setCaptionX(int x);
+    int CaptionY() const;
+    void setCaptionY(int y);
+    bool CaptionCentered() const;
+    void setCaptionCentered(bool on);
+    int CaptionAngle() const;
+    void setCaptionAngle(int degrees);
+    bool byUser() const;
+    void setByUser(bool on);
+
+    QColor PenColor() const;
+    void setPenColor(const QColor& color);
+    int PenWidth() const;
+    void setPenWidth(int width);
+    TPenStyle PenStyle() const;
+    void setPenStyle(TPenStyle style);
+    TPenMode PenMode() const;
+    void setPenMode(TPenMode mode);
+    QColor BrushColor() const;
+    void setBrushColor(const QColor& color);
+    TBrushStyle BrushStyle() const;
+    void setBrushStyle(TBrushStyle style);
+
+    QString FontName() const;
+    void setFontName(const QString& name);
+    int FontHeight() const;
+    void setFontHeight(int height);
+    TFontStyles FontStyle() const;
+    void setFontStyle(TFontStyles styles);
+    QColor FontColor() const;
+    void setFontColor(const QColor& color);
+
+signals:
+    // The control's onUserDraw hook: emitted inside the paint, after the
+    // shape, while byUser is on. Draw through paintCanvas(). Each paint
+    // assigns the hook when the signal has a receiver and unassigns it when not.
+    void userDraw(qtshape::ShapeWidget* sender);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void Invalidate() override;
+    void Refresh() override;
+    // Left and Top: the position in the parent; a window is its own parent surface.
+    QPoint ControlPosition() const;
+    void SyncBounds();
+    void SyncUserDrawHook();
+    template <typename Change>
+    void ChangeFont(Change change);
+
+    shape::TjvShape m_control;
+};
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(ShapeWidget::TFontStyles)
+
+} // namespace qtshape

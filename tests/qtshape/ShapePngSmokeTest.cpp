@@ -1,0 +1,88 @@
+// Runs the dockrunner-shape tool, whose path is the first argument, and
+// checks the images it writes.
+#include "ShapeImages.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString g_tool;
+
+int RunTool(const QStringList& args)
+{
+    QProcess tool;
+    tool.start(g_tool, args);
+    if (!tool.waitForFinished(60000))
+        return -1;
+    return tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1;
+}
+
+QRgb At(const QImage& image, int x, int y) { return image.pixel(x, y) & 0xFFFFFFu; }
+
+class ShapePng : public testing::Test {
+protected:
+    QTemporaryDir m_dir;
+    QString File(const char* name) const { return m_dir.filePath(QString::fromLatin1(name)); }
+};
+
+} // namespace
+
+TEST_F(ShapePng, RendersTheControlAtItsSizeOverTheBackground)
+{
+    const QStringList common = {"--width", "40", "--height", "30", "--left", "3", "--top", "4", "--brush-color",
+                                "clRed", "--background", "clLime"};
+    ASSERT_EQ(RunTool(common + QStringList{"--shape", "jstRectangle", "--png", File("rect.png")}), 0);
+    const QImage rect(File("rect.png"));
+    ASSERT_EQ(rect.size(), QSize(40, 30));
+    EXPECT_EQ(At(rect, 0, 0), 0x000000u) << "the outline's top-left pixel";
+    EXPECT_EQ(At(rect, 39, 29), 0x000000u) << "the outline's bottom-right pixel, one inside the box";
+    EXPECT_EQ(At(rect, 20, 15), 0xFF0000u) << "the brush inside";
+
+    ASSERT_EQ(RunTool(common + QStringList{"--shape", "jstEllipse", "--png", File("ellipse.png")}), 0);
+    const QImage ellipse(File("ellipse.png"));
+    ASSERT_EQ(ellipse.size(), QSize(40, 30));
+    EXPECT_EQ(At(ellipse, 0, 0), 0x00FF00u) << "the background shows outside the shape";
+    EXPECT_EQ(At(ellipse, 20, 15), 0xFF0000u);
+}
+
+TEST_F(ShapePng, GalleryHoldsEveryShapeInItsGrid)
+{
+    ASSERT_EQ(RunTool({"--width", "50", "--height", "40", "--gallery", File("gallery.png")}), 0);
+    const QImage gallery(File("gallery.png"));
+    shapecli::ShapeConfig config;
+    config.width = 50;
+    config.height = 40;
+    const shapecli::GalleryLayout layout = shapecli::LayOutGallery(config);
+    ASSERT_EQ(gallery.size(), layout.Size());
+    const QPoint first = layout.ControlAt(0);
+    EXPECT_EQ(At(gallery, first.x(), first.y()), 0x000000u) << "jstRectangle's outline";
+    EXPECT_EQ(At(gallery, first.x() + 25, first.y() + 20), 0xFFFFFFu) << "its white brush";
+    const QPoint circle = layout.ControlAt(5);
+    EXPECT_EQ(At(gallery, circle.x() + 25, circle.y()), 0x000000u) << "jstCircle's top";
+    EXPECT_EQ(At(gallery, circle.x(), circle.y()), 0xFFFFFFu) << "the background beside it";
+}
+
+TEST_F(ShapePng, AControlWithoutPixelsFailsAndWritesNothing)
+{
+    EXPECT_EQ(RunTool({"--width", "0", "--png", File("none.png")}), 1);
+    EXPECT_FALSE(QFile::exists(File("none.png")));
+}
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s PATH-TO-dockrunner-shape\n", argv[0]);
+        return 2;
+    }
+    g_tool = QString::fromLocal8Bit(argv[1]);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,84 @@
+#include "Surface.h"
+
+#include <QPainter>
+
+namespace qtshape::test {
+
+Surface::Surface(QSize size, QColor background)
+    : m_image(size, QImage::Format_RGB32), m_background(background.rgb() & 0xFFFFFFu)
+{
+    m_image.fill(background);
+}
+
+void Surface::Run(QPainter& painter, const std::function<void(QtCanvas&)>& draw, QPoint position, QSize size)
+{
+    QtCanvas canvas(painter, position, size);
+    canvas.BeginPaint();
+    canvas.Pen() = shape::PenState{shape::clBlack, 1, shape::psSolid, shape::pmCopy};
+    canvas.Brush() = shape::BrushState{shape::clRed, shape::bsSolid};
+    draw(canvas);
+}
+
+void Surface::Paint(const std::function<void(QtCanvas&)>& draw, QPoint position, QSize controlSize)
+{
+    QPainter painter(&m_image);
+    painter.translate(position);
+    Run(painter, draw, position, controlSize.isEmpty() ? m_image.size() : controlSize);
+}
+
+void Surface::PaintAsDevice(const std::function<void(QtCanvas&)>& draw, QPoint position)
+{
+    QPainter painter(&m_image);
+    Run(painter, draw, position, m_image.size());
+}
+
+void Surface::FillBackground(const QRect& area, QColor color)
+{
+    QPainter painter(&m_image);
+    painter.fillRect(area, color);
+}
+
+std::string Surface::Art() const
+{
+    std::string art;
+    for (int y = 0; y < m_image.height(); ++y) {
+        if (y > 0)
+            art += '\n';
+        for (int x = 0; x < m_image.width(); ++x) {
+            const QRgb p = Pixel(x, y);
+            art += p == m_background ? '.' : p == 0x000000 ? '#' : p == 0xFF0000 ? 'o' : '?';
+        }
+    }
+    return art;
+}
+
+QRegion Surface::Painted() const
+{
+    QRegion painted;
+    for (int y = 0; y < m_image.height(); ++y)
+        for (int x = 0; x < m_image.width(); ++x)
+            if (Pixel(x, y) != m_background)
+                painted += QRect(x, y, 1, 1);
+    return painted;
+}
+
+std::string Rows(std::initializer_list<const char*> rows)
+{
+    std::string art;
+    for (const char* row : rows) {
+        if (!art.empty())
+            art += '\n';
+        art += row;
+    }
+    return art;
+}
+
+testing::AssertionResult SamePixels(const QRegion& actual, const QRegion& expected)
+{
+    if ((actual ^ expected).isEmpty())
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "painted " << testing::PrintToString(actual) << "\n expected "
+                                       << testing::PrintToString(expected);
+}
+
+} // namespace qtshape::test
