@@ -5,7 +5,9 @@
 #include "GraphicLabel.h"
 #include "HintDelayStyle.h"
 #include "LaunchRequest.h"
+#include "MainShapeSettings.h"
 #include "ScrollingCredits.h"
+#include "ShapeWidget.h"
 #include "Shell.h"
 #include "SiteAddress.h"
 #include "SiteMemo.h"
@@ -166,6 +168,14 @@ void TMainFrm::buildPages()
 
 void TMainFrm::buildMainPage(QWidget* page)
 {
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_jvShape1 = new qtshape::ShapeWidget(page);
+    m_jvShape1->setObjectName(QStringLiteral("jvShape1"));
+    for (const QString& failed : content::ApplySettings(*m_jvShape1, content::MainShapeSettings))
+        qWarning("Dockrunner: jvShape1 does not take %s", qUtf8Printable(failed));
+    layout->addWidget(m_jvShape1);
+
     m_grand = new content::GraphicLabel(page);
     m_grand->setObjectName(QStringLiteral("grand"));
     m_grand->move(kGrand.left, kGrand.top);

@@ -24,6 +24,10 @@ class ScrollingCredits;
 class SoundPlayer;
 } // namespace content
 
+namespace qtshape {
+class ShapeWidget;
+} // namespace qtshape
+
 namespace sites {
 class SiteMemo;
 } // namespace sites
@@ -109,6 +113,7 @@ private:
     std::array<CaptionEdit*, SlotStore::kSlots> m_names{};
     std::array<QLineEdit*, SlotStore::kSlots> m_exes{};
     std::array<QLineEdit*, SlotStore::kSlots> m_paths{};
+    qtshape::ShapeWidget* m_jvShape1 = nullptr;
     content::GraphicLabel* m_grand = nullptr;
     content::ScrollingCredits* m_helper = nullptr;
     QFrame* m_panel3 = nullptr;

@@ -1,5 +1,7 @@
+#include "GraphicLabel.h"
 #include "Launcher.h"
 #include "ScrollingCredits.h"
+#include "ShapeWidget.h"
 #include "SiteMemo.h"
 
 #include <QAbstractEventDispatcher>
@@ -208,6 +210,48 @@ private slots:
         launcher.window->close();
         QCOMPARE(launcher.errors.messages, QStringList{QStringLiteral("Cannot create file %1.").arg(blocked)});
         QVERIFY(QFileInfo(folder.filePath(saved)).isFile());
+    }
+
+    void theMainPageShowsTheShapeBeneathTheTitle()
+    {
+        using qtshape::ShapeWidget;
+        Launcher launcher(QByteArray(""));
+        launcher.show();
+        launcher.expand();
+        auto* shape = launcher.child<ShapeWidget>(QStringLiteral("jvShape1"));
+        const struct {
+            const char* name;
+            QVariant value;
+        } expected[] = {
+            {"Shape", QVariant::fromValue(ShapeWidget::jstWaggle)},
+            {"Gradient", true},
+            {"FillDirection", QVariant::fromValue(ShapeWidget::jgdRCModulo)},
+            {"GradientColor", QColor(128, 128, 128)},
+            {"BrushColor", QColor(0, 0, 0)},
+            {"BrushStyle", QVariant::fromValue(ShapeWidget::bsDiagCross)},
+            {"PenColor", QColor(128, 128, 128)},
+            {"PenWidth", 4},
+            {"Caption", QString()},
+            {"CaptionX", 0},
+            {"CaptionY", 0},
+            {"CaptionCentered", true},
+            {"CaptionAngle", 0},
+            {"byUser", true},
+            {"FontName", QStringLiteral("Arial Black")},
+            {"FontHeight", -11},
+            {"FontStyle", QVariant::fromValue(ShapeWidget::TFontStyles(ShapeWidget::fsUnderline))},
+            {"FontColor", QColor(0, 0, 0)},
+        };
+        for (const auto& property : expected)
+            QVERIFY2(shape->property(property.name) == property.value, property.name);
+        QCOMPARE(shape->dynamicPropertyNames(), QList<QByteArray>());
+
+        const QWidget* page = launcher.window->tabber()->page(QStringLiteral("Main"));
+        QCOMPARE(shape->geometry(), page->rect());
+        auto* grand = launcher.child<content::GraphicLabel>(QStringLiteral("grand"));
+        QCOMPARE(grand->pos(), QPoint(132, 136));
+        QCOMPARE(grand->text(), QStringLiteral("Dockrunner"));
+        QVERIFY(page->children().indexOf(grand) > page->children().indexOf(shape));
     }
 
     void theHelpTextRunsATimerOnlyWhileItsPageIsShown()
