@@ -18,6 +18,8 @@ trap cleanup EXIT
 
 # Sixteen configured slots, as a user would have them.
 for k in $(seq 1 16); do printf '/usr/bin\r\nprogram%d\r\nSlot %d\r\n' "$k" "$k"; done > "$work/dockrun.kjt"
+# And a list of web sites (a missing file would be reported in a message box).
+for k in $(seq 1 50); do printf 'site%d.example.org\r\n' "$k"; done > "$work/Dockrun.pmj"
 
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
 xvfb_pid=$!

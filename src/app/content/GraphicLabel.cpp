@@ -12,22 +12,28 @@ namespace content {
 
 namespace {
 
-// How far the text leans back: the top edge narrows by this share of the
-// width on each side and drops by this share of the height, as a chair's
-// back seen from its seat.
+// The text as if printed on a chair's tall back rest leaning away: drawn
+// taller than it is wide, the near (bottom) edge a little narrower than the
+// plain text, the far (top) edge narrowed by a share of the width on each
+// side and dropped by a share of the height. At the title's 67 pixels this
+// gives a figure of about 300 x 190 pixels, clear of the shape's outline.
+constexpr qreal kChairWidth = 0.9;
+constexpr qreal kChairHeight = 4.0;
 constexpr qreal kChairInset = 0.15;
 constexpr qreal kChairDrop = 0.10;
 
 QTransform ChairTransform(const QRectF& box)
 {
-    const qreal inset = box.width() * kChairInset;
-    const qreal drop = box.height() * kChairDrop;
+    const qreal width = box.width() * kChairWidth;
+    const qreal height = box.height() * kChairHeight;
+    const qreal inset = width * kChairInset;
+    const qreal drop = height * kChairDrop;
     const QPolygonF from(box);
     const QPolygonF to{{
-        QPointF(box.left() + inset, box.top() + drop),
-        QPointF(box.right() - inset, box.top() + drop),
-        box.bottomRight(),
-        box.bottomLeft(),
+        QPointF(inset, drop),
+        QPointF(width - inset, drop),
+        QPointF(width, height),
+        QPointF(0, height),
     }};
     QTransform transform;
     QTransform::quadToQuad(QPolygonF(from.first(4)), to, transform);

@@ -2,6 +2,7 @@
 #include "FirstPaintExit.h"
 #include "LinuxShell.h"
 #include "MessageBoxReporter.h"
+#include "PageShots.h"
 #include "QtSoundPlayer.h"
 #include "SignalWatcher.h"
 #include "TMainFrm.h"
@@ -19,6 +20,7 @@ int main(int argc, char* argv[])
     const QProcessEnvironment childEnvironment
         = ChildEnvironment::withoutLauncherOnly(QProcessEnvironment::systemEnvironment());
     const QString exitAfterShow = qEnvironmentVariable("DOCKRUNNER_EXIT_AFTER_SHOW");
+    const QString screenshotFolder = qEnvironmentVariable("DOCKRUNNER_SCREENSHOTS");
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(WindowLayout::kTitle));
@@ -36,6 +38,8 @@ int main(int argc, char* argv[])
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &MainFrm, &TMainFrm::endSession);
     if (!exitAfterShow.isEmpty())
         new FirstPaintExit(&MainFrm, exitAfterShow);
+    if (!screenshotFolder.isEmpty())
+        new PageShots(&MainFrm, screenshotFolder);
 
     MainFrm.show();
     return app.exec();

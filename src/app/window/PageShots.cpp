@@ -1,0 +1,63 @@
+#include "PageShots.h"
+
+#include "TMainFrm.h"
+#include "TabStrip.h"
+#include "TabbedNotebook.h"
+#include "WindowLayout.h"
+
+#include <QDir>
+#include <QPixmap>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+// Long enough for a page to be laid out and painted.
+constexpr int kSettleMs = 400;
+// The help text enters from the bottom of its page: by then it fills it.
+constexpr qint64 kCreditsRiseMs = 30'000;
+
+QString fileName(int number, const QString& caption)
+{
+    return QStringLiteral("%1-%2").arg(number).arg(caption.toLower().replace(QLatin1Char(' '), QLatin1Char('-')));
+}
+
+} // namespace
+
+PageShots::PageShots(TMainFrm* window, const QString& folder)
+    : QObject(window)
+    , m_window(window)
+    , m_folder(folder)
+{
+    m_clock.start();
+    QTimer::singleShot(kSettleMs, this, &PageShots::next);
+}
+
+void PageShots::next()
+{
+    TabStrip* tabs = m_window->tabber()->tabs();
+    if (m_page < 0) {
+        save(QStringLiteral("0-collapsed"));
+        m_window->FormKeyDown(Qt::Key_F10, {});
+    } else {
+        save(fileName(m_page + 1, tabs->caption(m_page)));
+    }
+    if (++m_page == tabs->count()) {
+        m_window->close();
+        return;
+    }
+    const QString caption = tabs->caption(m_page);
+    m_window->tabber()->setActivePage(caption);
+    qint64 wait = kSettleMs;
+    if (caption == QLatin1String(WindowLayout::kHelpPage))
+        wait = std::max(wait, kCreditsRiseMs - m_clock.elapsed());
+    QTimer::singleShot(static_cast<int>(wait), this, &PageShots::next);
+}
+
+void PageShots::save(const QString& name)
+{
+    const QString path = QDir(m_folder).filePath(name + QStringLiteral(".png"));
+    if (!m_window->grab().save(path))
+        qWarning("Dockrunner: cannot write %s", qUtf8Printable(path));
+}
