@@ -9,12 +9,13 @@
 namespace ChildEnvironment {
 
 // Session-manager and start-up-notification tokens name the launcher's own
-// start; the exit hook is for measuring the launcher.
-inline constexpr std::array<const char*, 4> kLauncherOnly{
+// start; the exit and picture hooks are for measuring and showing the launcher.
+inline constexpr std::array<const char*, 5> kLauncherOnly{
     "DESKTOP_AUTOSTART_ID",
     "DESKTOP_STARTUP_ID",
     "XDG_ACTIVATION_TOKEN",
     "DOCKRUNNER_EXIT_AFTER_SHOW",
+    "DOCKRUNNER_SCREENSHOTS",
 };
 
 QProcessEnvironment withoutLauncherOnly(QProcessEnvironment environment);
