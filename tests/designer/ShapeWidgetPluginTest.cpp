@@ -1,10 +1,11 @@
 // Loads the built Designer plugin the way Designer does and checks what
 // Designer reads from it. The test does not link the widget: like Designer,
 // it reaches the widget only through the plugin and its meta-object.
+#include "PaintCounter.h"
+
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>
 
 #include <QColor>
-#include <QEvent>
 #include <QImage>
 #include <QMetaEnum>
 #include <QMetaProperty>
@@ -26,20 +27,6 @@ QString EnumKey(const QObject& object, const char* property)
     const QMetaProperty p = meta->property(meta->indexOfProperty(property));
     return QString::fromLatin1(p.enumerator().valueToKeys(object.property(property).toInt()));
 }
-
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
 
 } // namespace
 
