@@ -1,3 +1,4 @@
+#include "AfterFirstPaint.h"
 #include "ChildEnvironment.h"
 #include "FirstPaintExit.h"
 #include "LinuxShell.h"
@@ -8,8 +9,25 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
+#include <QIcon>
 
 #include <csignal>
+
+namespace {
+
+// Every size the build drew into the program's resources.
+QIcon WindowIcon()
+{
+    QIcon icon;
+    QDirIterator files(QStringLiteral(":/icons"), {QStringLiteral("dockrunner.png")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext())
+        icon.addFile(files.next());
+    return icon;
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -21,6 +39,8 @@ int main(int argc, char* argv[])
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(WindowLayout::kTitle));
+    // Lets a Wayland compositor match the window to the installed desktop entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral("dockrunner"));
     ChildEnvironment::forgetLauncherOnly();
 
     MessageBoxReporter errors;
@@ -33,6 +53,9 @@ int main(int argc, char* argv[])
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &MainFrm, &TMainFrm::endSession);
     if (!exitAfterShow.isEmpty())
         new FirstPaintExit(&MainFrm, exitAfterShow);
+    // Reading the icon's images costs milliseconds (Qt looks through its image
+    // plugins first); the window's first appearance does not wait for them.
+    new AfterFirstPaint(&MainFrm, [] { QApplication::setWindowIcon(WindowIcon()); });
 
     MainFrm.show();
     return app.exec();

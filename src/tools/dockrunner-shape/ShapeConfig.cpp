@@ -114,8 +114,16 @@ const std::vector<Option>& Options()
          [](Command& c, const std::string& v) { c.pngFile = v; return !v.empty(); }},
         {"--gallery", "FILE", "render all 69 shapes, labelled, into one PNG file",
          [](Command& c, const std::string& v) { c.galleryFile = v; return !v.empty(); }},
-        {"--background", "C", "colour behind the control in PNG output (default clWhite)",
-         Colour([](Command& c, TColor v) { c.background = v; })},
+        {"--background", "C|none", "colour behind the control in PNG output, none for transparent (default clWhite)",
+         [](Command& c, const std::string& v) {
+             if (v == "none") {
+                 c.background.reset();
+                 return true;
+             }
+             auto colour = ParseColor(v);
+             if (colour) c.background = *colour;
+             return colour.has_value();
+         }},
         {"--shape", "NAME|N", "outline, e.g. jstWaggle or 34 (default jstRectangle)",
          Parsed(&ParseShape, [](Command& c, uint8_t v) { c.config.shape = v; })},
         {"--fill", "NAME|N", "gradient direction, e.g. jgdRCModulo or 19 (default jgdUp)",
