@@ -51,6 +51,19 @@ TEST_F(ShapePng, RendersTheControlAtItsSizeOverTheBackground)
     EXPECT_EQ(At(ellipse, 20, 15), 0xFF0000u);
 }
 
+TEST_F(ShapePng, NoBackgroundLeavesTheUnpaintedPixelsTransparent)
+{
+    ASSERT_EQ(RunTool({"--width", "40", "--height", "30", "--shape", "jstEllipse", "--brush-color", "clRed",
+                       "--background", "none", "--png", File("icon.png")}),
+              0);
+    const QImage icon(File("icon.png"));
+    ASSERT_EQ(icon.size(), QSize(40, 30));
+    ASSERT_TRUE(icon.hasAlphaChannel());
+    EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0) << "outside the ellipse";
+    EXPECT_EQ(icon.pixel(20, 15), 0xFFFF0000u) << "the brush inside, opaque";
+    EXPECT_EQ(icon.pixel(0, 15), 0xFF000000u) << "the outline, opaque";
+}
+
 TEST_F(ShapePng, GalleryHoldsEveryShapeInItsGrid)
 {
     ASSERT_EQ(RunTool({"--width", "50", "--height", "40", "--gallery", File("gallery.png")}), 0);

@@ -1,5 +1,7 @@
 #include "ShapeWidget.h"
 
+#include "PaintCounter.h"
+
 #include "ShapeTypes.h"
 
 #include <QEvent>
@@ -20,21 +22,6 @@ QMetaEnum EnumOf(const char* name)
     const QMetaObject& mo = ShapeWidget::staticMetaObject;
     return mo.enumerator(mo.indexOfEnumerator(name));
 }
-
-// Counts the paints a widget receives.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
 
 } // namespace
 

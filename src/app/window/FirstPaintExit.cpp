@@ -1,9 +1,8 @@
 #include "FirstPaintExit.h"
 
-#include <QApplication>
-#include <QEvent>
+#include "AfterFirstPaint.h"
+
 #include <QFile>
-#include <QTimer>
 #include <QWidget>
 
 #include <chrono>
@@ -13,19 +12,7 @@ FirstPaintExit::FirstPaintExit(QWidget* window, const QString& timeFile)
     , m_window(window)
     , m_timeFile(timeFile)
 {
-    // The window itself may never paint: its opaque controls cover it whole.
-    qApp->installEventFilter(this);
-}
-
-bool FirstPaintExit::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::Paint && watched->isWidgetType()
-        && static_cast<QWidget*>(watched)->window() == m_window) {
-        qApp->removeEventFilter(this);
-        // Queued, so that the whole window has been painted and shown first.
-        QTimer::singleShot(0, this, &FirstPaintExit::recordAndQuit);
-    }
-    return false;
+    new AfterFirstPaint(window, [this] { recordAndQuit(); });
 }
 
 void FirstPaintExit::recordAndQuit()

@@ -14,9 +14,6 @@ class FirstPaintExit : public QObject {
 public:
     FirstPaintExit(QWidget* window, const QString& timeFile);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void recordAndQuit();
 

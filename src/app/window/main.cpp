@@ -1,3 +1,4 @@
+#include "AfterFirstPaint.h"
 #include "ChildEnvironment.h"
 #include "FirstPaintExit.h"
 #include "LinuxShell.h"
@@ -10,8 +11,25 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
+#include <QIcon>
 
 #include <csignal>
+
+namespace {
+
+// Every size the build drew into the program's resources.
+QIcon WindowIcon()
+{
+    QIcon icon;
+    QDirIterator files(QStringLiteral(":/icons"), {QStringLiteral("dockrunner.png")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext())
+        icon.addFile(files.next());
+    return icon;
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -24,6 +42,8 @@ int main(int argc, char* argv[])
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(WindowLayout::kTitle));
+    // Lets a Wayland compositor match the window to the installed desktop entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral("dockrunner"));
     ChildEnvironment::forgetLauncherOnly();
 
     MessageBoxReporter errors;
@@ -40,6 +60,9 @@ int main(int argc, char* argv[])
         new FirstPaintExit(&MainFrm, exitAfterShow);
     if (!screenshotFolder.isEmpty())
         new PageShots(&MainFrm, screenshotFolder);
+    // Reading the icon's images costs milliseconds (Qt looks through its image
+    // plugins first); the window's first appearance does not wait for them.
+    new AfterFirstPaint(&MainFrm, [] { QApplication::setWindowIcon(WindowIcon()); });
 
     MainFrm.show();
     return app.exec();

@@ -62,14 +62,22 @@ struct Option {
     Apply apply;
 };
 
-Apply Int(int32_t ShapeConfig::*field, int64_t lo, int64_t hi)
+// An option whose text `parse` turns into an optional value that `store` keeps.
+template <typename Parse, typename Store>
+Apply Parsed(Parse parse, Store store)
 {
     return [=](Command& c, const std::string& v) {
-        auto n = ParseInt(v, lo, hi);
-        if (n)
-            c.config.*field = static_cast<int32_t>(*n);
-        return n.has_value();
+        auto value = parse(v);
+        if (value)
+            store(c, *value);
+        return value.has_value();
     };
+}
+
+Apply Int(int32_t ShapeConfig::*field, int64_t lo, int64_t hi)
+{
+    return Parsed([=](const std::string& v) { return ParseInt(v, lo, hi); },
+                  [=](Command& c, int64_t n) { c.config.*field = static_cast<int32_t>(n); });
 }
 
 Apply Bool(bool ShapeConfig::*field)
@@ -82,15 +90,16 @@ Apply Bool(bool ShapeConfig::*field)
     };
 }
 
-template <typename Setter>
-Apply Colour(Setter set)
+template <typename Store>
+Apply Colour(Store store)
 {
-    return [=](Command& c, const std::string& v) {
-        auto colour = ParseColor(v);
-        if (colour)
-            set(c, *colour);
-        return colour.has_value();
-    };
+    return Parsed([](const std::string& v) { return ParseColor(v); }, store);
+}
+
+std::optional<uint8_t> ParseShape(const std::string& v) { return ParseEnum<TjvShapeType>(v, &ShapeTypeFromName); }
+std::optional<uint8_t> ParseFill(const std::string& v)
+{
+    return ParseEnum<TjvFillDirection>(v, &FillDirectionFromName);
 }
 
 constexpr int64_t kI32Min = std::numeric_limits<int32_t>::min();
@@ -105,20 +114,20 @@ const std::vector<Option>& Options()
          [](Command& c, const std::string& v) { c.pngFile = v; return !v.empty(); }},
         {"--gallery", "FILE", "render all 69 shapes, labelled, into one PNG file",
          [](Command& c, const std::string& v) { c.galleryFile = v; return !v.empty(); }},
-        {"--background", "C", "colour behind the control in PNG output (default clWhite)",
-         Colour([](Command& c, TColor v) { c.background = v; })},
+        {"--background", "C|none", "colour behind the control in PNG output, none for transparent (default clWhite)",
+         [](Command& c, const std::string& v) {
+             if (v == "none") {
+                 c.background.reset();
+                 return true;
+             }
+             auto colour = ParseColor(v);
+             if (colour) c.background = *colour;
+             return colour.has_value();
+         }},
         {"--shape", "NAME|N", "outline, e.g. jstWaggle or 34 (default jstRectangle)",
-         [](Command& c, const std::string& v) {
-             auto s = ParseEnum<TjvShapeType>(v, &ShapeTypeFromName);
-             if (s) c.config.shape = *s;
-             return s.has_value();
-         }},
+         Parsed(&ParseShape, [](Command& c, uint8_t v) { c.config.shape = v; })},
         {"--fill", "NAME|N", "gradient direction, e.g. jgdRCModulo or 19 (default jgdUp)",
-         [](Command& c, const std::string& v) {
-             auto d = ParseEnum<TjvFillDirection>(v, &FillDirectionFromName);
-             if (d) c.config.fill = *d;
-             return d.has_value();
-         }},
+         Parsed(&ParseFill, [](Command& c, uint8_t v) { c.config.fill = v; })},
         {"--gradient", "0|1", "fill with the gradient instead of the brush (default 0)", Bool(&ShapeConfig::gradient)},
         {"--width", "N", "control width (default 65)", Int(&ShapeConfig::width, -kCoordMax, kCoordMax)},
         {"--height", "N", "control height (default 65)", Int(&ShapeConfig::height, -kCoordMax, kCoordMax)},
@@ -127,31 +136,16 @@ const std::vector<Option>& Options()
         {"--pen-color", "C", "pen colour (default clBlack)",
          Colour([](Command& c, TColor v) { c.config.pen.Color = v; })},
         {"--pen-width", "N", "pen width, 0 or more (default 1)",
-         [](Command& c, const std::string& v) {
-             auto n = ParseInt(v, 0, kCoordMax);
-             if (n) c.config.pen.Width = static_cast<int32_t>(*n);
-             return n.has_value();
-         }},
+         Parsed([](const std::string& v) { return ParseInt(v, 0, kCoordMax); },
+                [](Command& c, int64_t v) { c.config.pen.Width = static_cast<int32_t>(v); })},
         {"--pen-style", "S", "psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear, psInsideFrame",
-         [](Command& c, const std::string& v) {
-             auto s = PenStyleFromName(v);
-             if (s) c.config.pen.Style = *s;
-             return s.has_value();
-         }},
+         Parsed(&PenStyleFromName, [](Command& c, TPenStyle v) { c.config.pen.Style = v; })},
         {"--pen-mode", "M", "pmCopy, pmXor, pmNot, pmNotCopy, ... (default pmCopy)",
-         [](Command& c, const std::string& v) {
-             auto m = PenModeFromName(v);
-             if (m) c.config.pen.Mode = *m;
-             return m.has_value();
-         }},
+         Parsed(&PenModeFromName, [](Command& c, TPenMode v) { c.config.pen.Mode = v; })},
         {"--brush-color", "C", "brush colour, the gradient's first colour (default clWhite)",
          Colour([](Command& c, TColor v) { c.config.brush.Color = v; })},
         {"--brush-style", "S", "bsSolid, bsClear, bsHorizontal, ..., bsDiagCross (default bsSolid)",
-         [](Command& c, const std::string& v) {
-             auto s = BrushStyleFromName(v);
-             if (s) c.config.brush.Style = *s;
-             return s.has_value();
-         }},
+         Parsed(&BrushStyleFromName, [](Command& c, TBrushStyle v) { c.config.brush.Style = v; })},
         {"--gradient-color", "C", "the gradient's second colour (default clBlack)",
          Colour([](Command& c, TColor v) { c.config.gradientColor = v; })},
         {"--caption", "TEXT", "caption text (default empty)",
@@ -166,17 +160,10 @@ const std::vector<Option>& Options()
         {"--font-name", "NAME", "caption font (default MS Sans Serif)",
          [](Command& c, const std::string& v) { c.config.font.Name = v; return true; }},
         {"--font-height", "N", "caption font height, negative for a character height (default -11)",
-         [](Command& c, const std::string& v) {
-             auto n = ParseInt(v, kI32Min + 1, kI32Max);
-             if (n) c.config.font.Height = static_cast<int32_t>(*n);
-             return n.has_value();
-         }},
+         Parsed([](const std::string& v) { return ParseInt(v, kI32Min + 1, kI32Max); },
+                [](Command& c, int64_t v) { c.config.font.Height = static_cast<int32_t>(v); })},
         {"--font-style", "[bius]", "caption font style letters: bold, italic, underline, strike-out",
-         [](Command& c, const std::string& v) {
-             auto s = ParseFontStyle(v);
-             if (s) c.config.font.Style = *s;
-             return s.has_value();
-         }},
+         Parsed(&ParseFontStyle, [](Command& c, TFontStyles v) { c.config.font.Style = v; })},
         {"--font-color", "C", "caption colour (default clWindowText)",
          Colour([](Command& c, TColor v) { c.config.font.Color = v; })},
         {"--text-width", "N", "the caption's measured width, for --trace (default 0)",

@@ -38,7 +38,7 @@ struct Command {
     std::optional<std::string> traceFile; // "-" is standard output
     std::optional<std::string> pngFile;
     std::optional<std::string> galleryFile;
-    shape::TColor background = shape::clWhite;
+    std::optional<shape::TColor> background = shape::clWhite; // none: transparent
     bool help = false;
 };
 

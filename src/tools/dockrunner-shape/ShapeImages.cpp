@@ -29,11 +29,11 @@ std::string CheckSize(int64_t width, int64_t height)
     return {};
 }
 
-QImage Canvas(QSize size, TColor background)
+QImage Canvas(QSize size, std::optional<TColor> background)
 {
-    QImage image(size, QImage::Format_RGB32);
+    QImage image(size, background ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     if (!image.isNull())
-        image.fill(qtshape::ToQColor(background));
+        image.fill(background ? qtshape::ToQColor(*background) : QColor(Qt::transparent));
     return image;
 }
 
@@ -48,7 +48,7 @@ void PaintControl(QPainter& painter, const ShapeConfig& config)
 
 } // namespace
 
-Rendered RenderControl(const ShapeConfig& config, TColor background)
+Rendered RenderControl(const ShapeConfig& config, std::optional<TColor> background)
 {
     if (auto error = CheckSize(config.width, config.height); !error.empty())
         return {{}, error};
@@ -77,7 +77,7 @@ GalleryLayout LayOutGallery(const ShapeConfig& config)
     return GalleryLayout{config.width, config.height, QFontMetrics(LabelFont()).height() + 2};
 }
 
-Rendered RenderGallery(const ShapeConfig& config, TColor background)
+Rendered RenderGallery(const ShapeConfig& config, std::optional<TColor> background)
 {
     if (auto error = CheckSize(config.width, config.height); !error.empty())
         return {{}, error};
@@ -90,7 +90,8 @@ Rendered RenderGallery(const ShapeConfig& config, TColor background)
     if (image.isNull())
         return {{}, "out of memory for the image"};
     QPainter painter(&image);
-    const QColor ink = qGray(qtshape::ToQColor(background).rgb()) < 128 ? Qt::white : Qt::black;
+    const bool dark = background && qGray(qtshape::ToQColor(*background).rgb()) < 128;
+    const QColor ink = dark ? Qt::white : Qt::black;
     for (int i = 0; i < kShapeTypeCount; ++i) {
         ShapeConfig cell = config;
         cell.shape = static_cast<uint8_t>(i);

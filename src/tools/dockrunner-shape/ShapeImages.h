@@ -6,6 +6,8 @@
 #include <QPoint>
 #include <QSize>
 
+#include <optional>
+
 #include <string>
 
 namespace shapecli {
@@ -20,8 +22,9 @@ struct Rendered {
 constexpr int64_t kMaxImagePixels = int64_t(1) << 26;
 
 // The control painted through the Qt canvas onto its own Width x Height,
-// over `background` wherever the paint leaves a pixel alone.
-Rendered RenderControl(const ShapeConfig& config, shape::TColor background);
+// over `background` wherever the paint leaves a pixel alone; with no
+// background those pixels stay transparent (an icon).
+Rendered RenderControl(const ShapeConfig& config, std::optional<shape::TColor> background);
 
 // All 69 shapes in a grid, each with its name beneath it.
 struct GalleryLayout {
@@ -42,6 +45,6 @@ GalleryLayout LayOutGallery(const ShapeConfig& config);
 
 // Every shape with the other settings of `config`; each control's Left and
 // Top are its place in the gallery, so hatches and regions line up with it.
-Rendered RenderGallery(const ShapeConfig& config, shape::TColor background);
+Rendered RenderGallery(const ShapeConfig& config, std::optional<shape::TColor> background);
 
 } // namespace shapecli
