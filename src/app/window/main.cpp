@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QFont>
 #include <QIcon>
 
 #include <csignal>
@@ -45,6 +46,10 @@ int main(int argc, char* argv[])
     // Lets a Wayland compositor match the window to the installed desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("dockrunner"));
     ChildEnvironment::forgetLauncherOnly();
+    // Without Arial Black, fontconfig's answer is DejaVu Sans, a face so wide
+    // that help lines no longer fit their panel; Liberation Sans, drawn heavy
+    // as the layout asks, keeps Arial's proportions.
+    QFont::insertSubstitution(QStringLiteral("Arial Black"), QStringLiteral("Liberation Sans"));
 
     MessageBoxReporter errors;
     LinuxShell shell(errors, childEnvironment);
