@@ -24,7 +24,7 @@ QString SiteFile::load()
     while (true) {
         const qsizetype end = text.indexOf("\r\n", start);
         const QByteArray bytes = text.mid(start, end < 0 ? -1 : end - start);
-        QString line = TextCodec::decode(bytes);
+        QString line = MemoShownLine(TextCodec::decode(bytes));
         m_loadedBytes[line].append(bytes);
         lines.append(std::move(line));
         if (end < 0)
