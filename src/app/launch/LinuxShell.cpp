@@ -39,7 +39,9 @@ void LinuxShell::execute(const LaunchRequest& request)
 void LinuxShell::openAddress(const QString& address)
 {
     const QUrl url(address, QUrl::StrictMode);
-    if (!url.isValid() || url.isRelative()) {
+    // User information in a site's address ("www.@evil.example") hides the
+    // host it really names: no site of the list needs it.
+    if (!url.isValid() || url.isRelative() || !url.userInfo().isEmpty()) {
         m_errors.showError(QStringLiteral("Cannot open \"%1\": it is not a valid web address.").arg(address));
         return;
     }

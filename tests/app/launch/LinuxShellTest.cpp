@@ -306,6 +306,19 @@ TEST_F(LinuxShellTest, AnAddressIsOnlyEverOpenedAsAnAddress)
     EXPECT_TRUE(nothingRan());
 }
 
+// An address whose host hides behind user information is no site's address.
+TEST_F(LinuxShellTest, AnAddressWithUserInformationIsNotOpened)
+{
+    for (const char* address : {"Http://www.@evil.example", "Http://www.example.org@evil.example",
+                                "Http://www.user:secret@example.org"}) {
+        m_errors.messages.clear();
+        shell().openAddress(QString::fromLatin1(address));
+        EXPECT_EQ(m_errors.messages,
+                  QStringList{QStringLiteral("Cannot open \"%1\": it is not a valid web address.").arg(address)});
+    }
+    EXPECT_TRUE(m_opened.isEmpty());
+}
+
 // The preset buttons name Windows tools and no folder: the first installed
 // stand-in starts, in the home folder.
 TEST_F(LinuxShellTest, APresetStartsTheFirstInstalledStandIn)
