@@ -30,11 +30,26 @@ pass "help, version and an unknown option, with no display"
 
 # --- A folder that cannot be made. ---------------------------------------
 : > "$work/plain-file"
-for bad in "$work/plain-file/data" /proc/dockrunner-data; do
+mkdir -m 555 "$work/read-only"
+chmod 711 "$work"
+# Root may write into a read-only folder: the launcher then runs as nobody,
+# where nobody can reach it.
+as_user=()
+bad_folders=("$work/plain-file/data:Not a directory")
+if [ "$(id -u)" -eq 0 ]; then as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups); fi
+if "${as_user[@]}" test -x "$exe"; then
+  bad_folders+=("$work/read-only/data:Permission denied")
+else
+  echo "note: nobody cannot run $exe here; the read-only folder is left out"
+fi
+for bad in "${bad_folders[@]}"; do
+  folder="${bad%%:*}"
   status=0
-  DISPLAY= "$exe" --data-dir "$bad" >"$work/out" 2>"$work/err" || status=$?
-  [ "$status" -eq 1 ] || fail "--data-dir $bad ended with $status"
-  grep -q "^dockrunner: Cannot create the data folder $bad: " "$work/err" || fail "$(cat "$work/err")"
+  DISPLAY= "${as_user[@]}" "$exe" --data-dir "$folder" >"$work/out" 2>"$work/err" || status=$?
+  [ "$status" -eq 1 ] || fail "--data-dir $folder ended with $status"
+  [ ! -s "$work/out" ] || fail "--data-dir $folder printed on standard output"
+  [ "$(cat "$work/err")" = "dockrunner: Cannot create the data folder $folder: ${bad#*:}." ] \
+    || fail "$(cat "$work/err")"
 done
 pass "--data-dir to a folder that cannot be made"
 
