@@ -110,6 +110,10 @@ wait_until 30 two_collapsed || fail "no window for another folder: $(cat "$work/
 kill -0 "$first" || fail "the first launcher ended when another folder's started"
 pass "another folder runs its own launcher"
 
+# A save puts a new file in place: its inode and modification time (in
+# nanoseconds) tell whether it was written.
+stamps() { stat -c '%i/%y' "$1/dockrun.kjt" "$1/Dockrun.pmj" | tr ' \n' '_ '; }
+stamps_before="$(stamps "$work/one")"
 # The first folder by another spelling, from another working folder.
 status=0
 (cd "$work/home" && timeout 30 "$exe" --data-dir ../one-link) >"$work/second.log" 2>&1 || status=$?
@@ -120,11 +124,15 @@ kill -0 "$first" || fail "the first launcher ended"
 [ "$(topmost_title)" = Dockrunner ] || fail "the first window is not raised: $(launcher_windows)"
 [ "$(window_count "F10 to Open")" -eq 1 ] || fail "a window opened or closed: $(launcher_windows)"
 diff -r --exclude=.dockrunner.lock "$work/one-before" "$work/one" || fail "the second start changed the data folder"
+[ "$(stamps "$work/one")" = "$stamps_before" ] || fail "the second start wrote the data files"
 pass "a second start in the same folder hands over, exits 0 and writes nothing"
 
 kill -TERM "$first" "$other"
 wait_exit "$first" 30; [ "$exit_status" -eq 0 ] || fail "the first launcher did not end well on SIGTERM"
 wait_exit "$other" 30; [ "$exit_status" -eq 0 ] || fail "the other launcher did not end well on SIGTERM"
+for stamp in $(stamps "$work/one"); do
+  case " $stamps_before " in *"/${stamp#*/} "*) fail "a data file was not saved at exit" ;; esac
+done
 cmp -s "$work/one/dockrun.kjt" "$work/one-before/dockrun.kjt" || fail "slot file after SIGTERM"
 cmp -s "$work/one/Dockrun.pmj" "$work/one-before/Dockrun.pmj" || fail "site file after SIGTERM"
 [ ! -e "$work/one/.dockrunner.lock" ] || fail "the lock outlives the launcher"
