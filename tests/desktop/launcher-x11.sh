@@ -120,8 +120,9 @@ status=0
 [ "$status" -eq 0 ] || fail "the second start ended with $status: $(cat "$work/second.log")"
 [ ! -s "$work/second.log" ] || fail "the second start printed: $(cat "$work/second.log")"
 kill -0 "$first" || fail "the first launcher ended"
-[ "$(window_size Dockrunner)" = 832x653 ] || fail "the first window is not expanded: $(launcher_windows)"
-[ "$(topmost_title)" = Dockrunner ] || fail "the first window is not raised: $(launcher_windows)"
+# The X server may take a moment to carry out what the launcher asked.
+expanded_on_top() { [ "$(window_size Dockrunner)" = 832x653 ] && [ "$(topmost_title)" = Dockrunner ]; }
+wait_until 10 expanded_on_top || fail "the first window is not expanded and raised: $(launcher_windows)"
 [ "$(window_count "F10 to Open")" -eq 1 ] || fail "a window opened or closed: $(launcher_windows)"
 diff -r --exclude=.dockrunner.lock "$work/one-before" "$work/one" || fail "the second start changed the data folder"
 [ "$(stamps "$work/one")" = "$stamps_before" ] || fail "the second start wrote the data files"
@@ -153,7 +154,7 @@ wait_until 30 has_window "F10 to Open" || fail "no launcher after a stale lock: 
 status=0
 timeout 30 "$exe" --data-dir "$work/three" >"$work/third.log" 2>&1 || status=$?
 [ "$status" -eq 0 ] || fail "a start after the take-over did not hand over: $(cat "$work/third.log")"
-[ "$(window_size Dockrunner)" = 832x653 ] || fail "the launcher that took over is not expanded"
+wait_until 10 expanded_on_top || fail "the launcher that took over is not expanded: $(launcher_windows)"
 kill -TERM "$after"
 wait_exit "$after" 30; [ "$exit_status" -eq 0 ] || fail "the launcher that took over did not end well"
 pass "a lock left by kill -9 is taken over"
