@@ -7,6 +7,10 @@ set -euo pipefail
 exe="$1"
 desktop_entry="$2"
 . "$(dirname "$0")/session-lib.sh"
+# libxkbcommon-x11 strndup()s key names that the X server sends without a
+# terminating NUL, reading no further than their length: AddressSanitizer's
+# strict string checks (scripts/test) take that for an overflow.
+if [ -n "${ASAN_OPTIONS:-}" ]; then export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"; fi
 
 mkdir -m 700 "$work/runtime" "$work/home"
 export XDG_RUNTIME_DIR="$work/runtime" HOME="$work/home" QT_QPA_PLATFORM=xcb
