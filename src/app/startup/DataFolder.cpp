@@ -22,7 +22,11 @@ DataFolder DataFolder::prepare(const CommandLine& commandLine, const QProcessEnv
     QString wanted;
     switch (commandLine.folderChoice()) {
     case DataFolderChoice::WorkingFolder:
+        // A working folder removed under the launcher has no canonical path;
+        // it stays the folder the files are looked for in, as it always was.
         folder.m_path = QFileInfo(workingFolder).canonicalFilePath();
+        if (folder.m_path.isEmpty())
+            folder.m_path = workingFolder;
         return folder;
     case DataFolderChoice::Given:
         wanted = QDir(workingFolder).absoluteFilePath(commandLine.folder());

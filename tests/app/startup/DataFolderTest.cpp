@@ -54,6 +54,15 @@ TEST(DataFolder, WorkingFolderIsUsedByItsCanonicalPath)
     EXPECT_EQ(folder.path(), QFileInfo(scratch.filePath(QStringLiteral("real"))).canonicalFilePath());
 }
 
+TEST(DataFolder, ARemovedWorkingFolderIsStillTheFolder)
+{
+    QTemporaryDir scratch;
+    const QString gone = scratch.filePath(QStringLiteral("gone"));
+    const DataFolder folder = DataFolder::prepare(line({}), {}, gone);
+    ASSERT_TRUE(folder.ok());
+    EXPECT_EQ(folder.path(), gone);
+}
+
 TEST(DataFolder, DataDirIsCreatedWithItsParentsAndResolvedAgainstTheWorkingFolder)
 {
     QTemporaryDir scratch;
