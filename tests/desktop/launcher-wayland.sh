@@ -24,6 +24,7 @@ unset DISPLAY WAYLAND_DISPLAY XDG_ACTIVATION_TOKEN DESKTOP_STARTUP_ID
 weston --backend=headless-backend.so --socket=wayland-test --idle-time=0 --no-config \
   >"$work/weston.log" 2>&1 &
 weston_pid=$!
+display_server=$weston_pid
 started+=("$weston_pid")
 wait_until 20 test -S "$work/runtime/wayland-test" \
   || skip "weston cannot start here: $(tail -3 "$work/weston.log")"

@@ -58,7 +58,8 @@ done
 pass "--data-dir to a folder that cannot be made"
 
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-started+=($!)
+display_server=$!
+started+=("$display_server")
 wait_until 10 test -s "$work/display" || fail "Xvfb did not start"
 export DISPLAY=":$(cat "$work/display")"
 

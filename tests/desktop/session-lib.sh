@@ -4,15 +4,24 @@
 
 work="$(mktemp -d)"
 started=()
+# Servers are asked to end first, so that they remove their sockets and locks.
 cleanup() {
   local pid
-  for pid in "${started[@]}"; do kill -9 "$pid" 2>/dev/null || true; done
+  for pid in "${started[@]}"; do kill -TERM "$pid" 2>/dev/null || true; done
+  for pid in "${started[@]}"; do wait_until 5 ended "$pid" || kill -9 "$pid" 2>/dev/null || true; done
   for pid in "${started[@]}"; do wait "$pid" 2>/dev/null || true; done
   rm -rf "$work"
 }
 trap cleanup EXIT
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+# A display server that some other process ended makes every later step
+# fail: say so rather than blame the launcher.
+display_server=""
+fail() {
+  echo "FAIL: $*" >&2
+  if [ -n "$display_server" ] && ended "$display_server"; then echo "(the display server $display_server has ended)" >&2; fi
+  exit 1
+}
 pass() { echo "ok: $*"; }
 
 # wait_until SECONDS COMMAND...: polls until COMMAND succeeds.
