@@ -2,6 +2,7 @@
 
 #include "CaptionEdit.h"
 #include "ErrorReporter.h"
+#include "FirstRun.h"
 #include "GraphicLabel.h"
 #include "HintDelayStyle.h"
 #include "LaunchRequest.h"
@@ -22,6 +23,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
+#include <QMoveEvent>
 #include <QScreen>
 #include <QStringListModel>
 #include <QToolButton>
@@ -74,6 +76,7 @@ TMainFrm::TMainFrm(Shell& shell, ErrorReporter& errors, content::SoundPlayer& so
     , m_shell(shell)
     , m_errors(errors)
     , m_sound(sound)
+    , m_dataFolder(dataFolder)
     , m_slots(dataFolder)
     , m_siteFile(dataFolder)
 {
@@ -263,6 +266,10 @@ void TMainFrm::FormCreate()
     m_closer->click();
     if (!qobject_cast<HintDelayStyle*>(QApplication::style()))
         QApplication::setStyle(new HintDelayStyle(QApplication::style()->name(), kHintDelayMs));
+    if (FirstRun::appliesTo(m_dataFolder)) {
+        m_memo1->setPlainText(FirstRun::exampleSiteList());
+        return;
+    }
     loadSlots();
     // On its own, whatever became of the slot file.
     loadSites();
@@ -290,6 +297,7 @@ void TMainFrm::FormKeyDown(int key, Qt::KeyboardModifiers shift)
     Q_UNUSED(shift);
     if (key != Qt::Key_F10)
         return;
+    m_centreWhenShown = false;
     setFixedSize(kExpandedWidth, kClientHeight);
     const QRect screenArea = screen()->geometry();
     moveOnScreen(screenArea.width() / 2 - frameGeometry().width() / 2, frameGeometry().top() - screenArea.top());
@@ -309,6 +317,7 @@ void TMainFrm::centreOnScreen()
 {
     const QRect screenArea = screen()->geometry();
     const QSize outer = frameGeometry().size();
+    m_centredFrame = outer;
     moveOnScreen(std::max(0, (screenArea.width() - outer.width()) / 2),
                  std::max(0, (screenArea.height() - outer.height()) / 2));
 }
@@ -386,7 +395,17 @@ void TMainFrm::closeEvent(QCloseEvent* event)
 void TMainFrm::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (m_centreWhenShown) {
+    if (m_centreWhenShown)
+        centreOnScreen();
+}
+
+void TMainFrm::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    // An X11 window manager puts its frame, title bar and all, around the
+    // window only after it is shown, and the window moves down into it:
+    // centre once more with the frame, unless the user has acted since.
+    if (m_centreWhenShown && isVisible() && frameGeometry().size() != m_centredFrame) {
         m_centreWhenShown = false;
         centreOnScreen();
     }

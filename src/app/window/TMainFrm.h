@@ -70,6 +70,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -100,6 +101,7 @@ private:
     Shell& m_shell;
     ErrorReporter& m_errors;
     content::SoundPlayer& m_sound;
+    QString m_dataFolder;
     SlotStore m_slots;
     sites::SiteFile m_siteFile;
     sites::SiteList m_siteList;
@@ -123,7 +125,9 @@ private:
     QListView* m_lister = nullptr;
     QStringListModel* m_listerItems = nullptr;
 
+    // Centring at start waits for the window manager's frame.
     bool m_centreWhenShown = false;
+    QSize m_centredFrame;
     bool m_destroyed = false;
     bool m_quiet = false;
 };

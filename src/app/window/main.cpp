@@ -1,7 +1,13 @@
 #include "AfterFirstPaint.h"
+#include "BringToFront.h"
 #include "ChildEnvironment.h"
+#include "CommandLine.h"
+#include "DataFolder.h"
 #include "FirstPaintExit.h"
+#include "HandOver.h"
 #include "InheritedDescriptors.h"
+#include "InstanceGuard.h"
+#include "InstanceServer.h"
 #include "LinuxShell.h"
 #include "MessageBoxReporter.h"
 #include "PageShots.h"
@@ -17,6 +23,7 @@
 #include <QIcon>
 
 #include <csignal>
+#include <cstdio>
 
 namespace {
 
@@ -29,6 +36,41 @@ QIcon WindowIcon()
     while (files.hasNext())
         icon.addFile(files.next());
     return icon;
+}
+
+QStringList Arguments(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+int PrintAndExit(const CommandLine& commandLine)
+{
+    std::fputs(qPrintable(commandLine.output()), stdout);
+    std::fputs(qPrintable(commandLine.error()), stderr);
+    return commandLine.exitCode();
+}
+
+int Fail(const QString& error)
+{
+    std::fprintf(stderr, "dockrunner: %s\n", qPrintable(error));
+    return 1;
+}
+
+// A later start over a data folder that a running launcher holds: it only
+// summons that launcher and ends, without a window and without touching the
+// data files.
+int HandOverTo(const InstanceGuard& guard, int argc, char* argv[])
+{
+    constexpr int kAnswerWithinMs = 5000;
+    QCoreApplication app(argc, argv);
+    if (HandOver::send(guard.serverName(), qgetenv("XDG_ACTIVATION_TOKEN"), kAnswerWithinMs))
+        return 0;
+    return Fail(QStringLiteral("another Dockrunner holds this data folder but does not answer; "
+                               "if none is running, remove %1 from the data folder")
+                    .arg(QString::fromLatin1(InstanceGuard::kLockName)));
 }
 
 } // namespace
@@ -45,6 +87,20 @@ int main(int argc, char* argv[])
     const QString exitAfterShow = qEnvironmentVariable("DOCKRUNNER_EXIT_AFTER_SHOW");
     const QString screenshotFolder = qEnvironmentVariable("DOCKRUNNER_SCREENSHOTS");
 
+    // All before the platform starts: a mistyped option, a folder that cannot
+    // be made or a launcher already running there needs no display.
+    const CommandLine commandLine = CommandLine::parse(Arguments(argc, argv));
+    if (commandLine.outcome() == CommandLine::Outcome::Exit)
+        return PrintAndExit(commandLine);
+    const DataFolder dataFolder
+        = DataFolder::prepare(commandLine, QProcessEnvironment::systemEnvironment(), QDir::currentPath());
+    if (!dataFolder.ok())
+        return Fail(dataFolder.error());
+    InstanceGuard guard(dataFolder.path(), InstanceGuard::runtimeFolder(qEnvironmentVariable("XDG_RUNTIME_DIR")));
+    const InstanceGuard::Standing standing = guard.claim();
+    if (standing == InstanceGuard::Standing::Running)
+        return HandOverTo(guard, argc, argv);
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(WindowLayout::kTitle));
     // Lets a Wayland compositor match the window to the installed desktop entry.
@@ -55,12 +111,24 @@ int main(int argc, char* argv[])
     // as the layout asks, keeps Arial's proportions.
     QFont::insertSubstitution(QStringLiteral("Arial Black"), QStringLiteral("Liberation Sans"));
 
+    // Listening before the window reads its files: a later start then finds
+    // this one even while a message box about a file holds the start-up.
+    InstanceServer instances;
+    if (standing == InstanceGuard::Standing::First) {
+        if (const QString error = instances.listen(guard.serverName()); !error.isEmpty())
+            qWarning("Dockrunner: a second start will not find this one: %s", qUtf8Printable(error));
+    } else {
+        qWarning("Dockrunner: cannot lock the data folder; a second start will open a second window");
+    }
+
     MessageBoxReporter errors;
     LinuxShell shell(errors, childEnvironment);
     // Touches no audio until the first play.
     content::QtSoundPlayer sound;
-    TMainFrm MainFrm(shell, errors, sound, QDir::currentPath());
+    TMainFrm MainFrm(shell, errors, sound, dataFolder.path());
     errors.setOwner(&MainFrm);
+    QObject::connect(&instances, &InstanceServer::summoned, &MainFrm,
+                     [&MainFrm](const QByteArray& token) { BringToFront(MainFrm, token); });
 
     SignalWatcher signalWatcher({SIGTERM, SIGINT, SIGHUP});
     QObject::connect(&signalWatcher, &SignalWatcher::received, &MainFrm, &TMainFrm::endSession);

@@ -126,6 +126,35 @@ TEST(SiteList, AddressIsThePrefixAndTheSelectionAsTheyStand)
     EXPECT_EQ(BuildAddress(u"example.com/a b&c"), u"Http://www.example.com/a b&c"_qs);
 }
 
+// A site name that already is an address is not prefixed again.
+TEST(SiteList, AddressesThatAlreadyAreAddresses)
+{
+    struct Row {
+        const char16_t* site;
+        const char16_t* address;
+    };
+    constexpr Row rows[] = {
+        {u"https://www.python.org", u"https://www.python.org"},
+        {u"HTTP://x.org", u"HTTP://x.org"},
+        {u"ftp://ftp.x.org/pub", u"ftp://ftp.x.org/pub"},
+        {u"git+ssh://host/repo", u"git+ssh://host/repo"},
+        {u"mailto:a@b", u"mailto:a@b"},
+        {u"MAILTO:a@b", u"MAILTO:a@b"},
+        {u"www.kernel.org", u"Http://www.kernel.org"},
+        {u"WWW.x.org", u"Http://WWW.x.org"},
+        {u"example.org", u"Http://www.example.org"},
+        // Not a scheme: a host with a port, a path that holds "://", a scheme
+        // that does not start with a letter, and "www" without its dot.
+        {u"localhost:8080/a", u"Http://www.localhost:8080/a"},
+        {u"x.org/go?to=http://y.org", u"Http://www.x.org/go?to=http://y.org"},
+        {u"1http://x.org", u"Http://www.1http://x.org"},
+        {u"://x.org", u"Http://www.://x.org"},
+        {u"wwwx.org", u"Http://www.wwwx.org"},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(BuildAddress(row.site), QString::fromUtf16(row.address)) << QString::fromUtf16(row.site).toStdString();
+}
+
 TEST(Lister, StaysInSortedModeOnceSwitchedOn)
 {
     Lister lister(kEnglish);

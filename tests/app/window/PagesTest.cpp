@@ -1,4 +1,5 @@
 #include "GraphicLabel.h"
+#include "HelpText.h"
 #include "Launcher.h"
 #include "ScrollingCredits.h"
 #include "ShapeWidget.h"
@@ -29,7 +30,11 @@ QColor topperColor(const QToolButton* topper)
 // The launcher expanded on its "Web Sites" page, the site list focused.
 struct SitesPage : Launcher {
     explicit SitesPage(const QByteArray& siteFile)
-        : Launcher(Files{QByteArray(""), siteFile})
+        : SitesPage(Files{QByteArray(""), siteFile})
+    {
+    }
+    explicit SitesPage(const Files& files)
+        : Launcher(files)
     {
         show();
         expand();
@@ -165,6 +170,23 @@ private slots:
         launcher.window->close();
         QCOMPARE(readFile(launcher.siteFilePath()), QByteArray("typed.org"));
         QCOMPARE(launcher.errors.messages.size(), 1);
+    }
+
+    // A folder with neither file is a first start, not a fault.
+    void aFirstRunIsQuietAndOffersTheHelpTextsExampleSite()
+    {
+        SitesPage page(Launcher::Files{QByteArray(), QByteArray()});
+        QCOMPARE(page.errors.messages, QStringList());
+        QCOMPARE(page.memo()->siteText(), QStringLiteral("example.org/dockrunner\n"));
+        page.doubleClick(0, 3);
+        QCOMPARE(page.topper()->text(), QString::fromLatin1(content::HelpLines.back()));
+        page.edit("name", 1)->setText(QStringLiteral("First"));
+        page.window->close();
+        QCOMPARE(page.errors.messages, QStringList());
+        QList<QByteArray> slotLines(78);
+        slotLines[2] = "First";
+        QCOMPARE(readFile(page.slotFilePath()), crLfLines(slotLines));
+        QCOMPARE(readFile(page.siteFilePath()), QByteArray("example.org/dockrunner\r\n"));
     }
 
     void aMissingSlotFileDoesNotStopTheSiteList()

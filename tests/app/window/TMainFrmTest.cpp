@@ -1,3 +1,6 @@
+#include "BringToFront.h"
+#include "HandOver.h"
+#include "InstanceServer.h"
 #include "Launcher.h"
 #include "WindowLayout.h"
 
@@ -5,6 +8,8 @@
 #include <QScreen>
 #include <QSignalSpy>
 
+#include <atomic>
+#include <thread>
 
 // Qt Test finds this through the argument's namespace.
 char* toString(const LaunchRequest& request)
@@ -350,6 +355,39 @@ private slots:
         }
         QVERIFY(launcher.child<QWidget>(QStringLiteral("Panel1"))->rect().contains(launcher.button("B", 16)->geometry()));
         QVERIFY(launcher.child<QWidget>(QStringLiteral("Panel2"))->rect().contains(launcher.button("SP", 8)->geometry()));
+    }
+
+    // A later start over the same folder, as it reaches the running window:
+    // through the hand-over socket, from another thread standing in for the
+    // other process.
+    void aLaterStartRestoresExpandsAndRaisesTheWindowAndWritesNothing()
+    {
+        Launcher launcher(sampleSlots());
+        launcher.show();
+        TMainFrm* window = launcher.window.get();
+        window->showMinimized();
+        InstanceServer server;
+        const QString name = QDir(launcher.temporary.path()).filePath(QStringLiteral("socket"));
+        QCOMPARE(server.listen(name), QString());
+        connect(&server, &InstanceServer::summoned, window,
+                [window](const QByteArray& token) { BringToFront(*window, token); });
+        const QByteArray slotsBefore = readFile(launcher.slotFilePath());
+
+        std::atomic<bool> answered = false;
+        std::atomic<bool> finished = false;
+        std::thread later([&] {
+            answered = HandOver::send(name, "token", 5000);
+            finished = true;
+        });
+        QTRY_VERIFY(finished);
+        later.join();
+        QVERIFY(answered);
+        QVERIFY(!window->isMinimized());
+        QCOMPARE(window->size(), QSize(WindowLayout::kExpandedWidth, WindowLayout::kClientHeight));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Dockrunner"));
+        QTRY_VERIFY(window->isActiveWindow());
+        QCOMPARE(readFile(launcher.slotFilePath()), slotsBefore);
+        QCOMPARE(launcher.errors.messages, QStringList());
     }
 };
 

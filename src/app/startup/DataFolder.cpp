@@ -1,0 +1,52 @@
+#include "DataFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <filesystem>
+#include <system_error>
+
+QString DataFolder::userConfigFolder(const QProcessEnvironment& environment)
+{
+    QString base = environment.value(QStringLiteral("XDG_CONFIG_HOME"));
+    if (!QDir::isAbsolutePath(base))
+        base = QDir(environment.value(QStringLiteral("HOME"), QDir::homePath())).filePath(QStringLiteral(".config"));
+    return QDir(base).filePath(QStringLiteral("dockrunner"));
+}
+
+DataFolder DataFolder::prepare(const CommandLine& commandLine, const QProcessEnvironment& environment,
+                               const QString& workingFolder)
+{
+    DataFolder folder;
+    QString wanted;
+    switch (commandLine.folderChoice()) {
+    case DataFolderChoice::WorkingFolder:
+        // A working folder removed under the launcher has no canonical path;
+        // it stays the folder the files are looked for in, as it always was.
+        folder.m_path = QFileInfo(workingFolder).canonicalFilePath();
+        if (folder.m_path.isEmpty())
+            folder.m_path = workingFolder;
+        return folder;
+    case DataFolderChoice::Given:
+        wanted = QDir(workingFolder).absoluteFilePath(commandLine.folder());
+        break;
+    case DataFolderChoice::UserConfig:
+        wanted = userConfigFolder(environment);
+        break;
+    }
+    const QFileInfo existing(wanted);
+    if (existing.exists() && !existing.isDir()) {
+        folder.m_error = QStringLiteral("Cannot use %1 as the data folder: it is not a folder.").arg(wanted);
+        return folder;
+    }
+    std::error_code error;
+    std::filesystem::create_directories(QFile::encodeName(wanted).toStdString(), error);
+    if (error) {
+        folder.m_error = QStringLiteral("Cannot create the data folder %1: %2.")
+                             .arg(wanted, QString::fromLocal8Bit(error.message()));
+        return folder;
+    }
+    folder.m_path = QFileInfo(wanted).canonicalFilePath();
+    return folder;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QLockFile>
+#include <QString>
+
+// One launcher per data folder. The first start takes a lock file in the
+// folder and holds it until it ends; a later start over the same folder finds
+// the lock held and hands over to the running launcher (HandOver,
+// InstanceServer) instead of opening a second window whose save at exit would
+// overwrite the first one's. A lock left by a launcher that was killed names a
+// process that no longer runs, and is taken over.
+class InstanceGuard {
+public:
+    enum class Standing {
+        First,     // the lock is ours: run, and listen for later starts
+        Running,   // another launcher holds the folder: hand over to it
+        Unguarded, // no lock can be made here (a read-only folder): run without one
+    };
+
+    static constexpr const char* kLockName = ".dockrunner.lock";
+
+    // `canonicalFolder` is the data folder's canonical path; `runtimeFolder`
+    // the folder for the hand-over socket (XDG_RUNTIME_DIR, or the temporary
+    // folder when there is none).
+    InstanceGuard(const QString& canonicalFolder, const QString& runtimeFolder);
+
+    Standing claim();
+
+    // The hand-over socket's path: named from the data folder's canonical path,
+    // so that every start over the same folder, however it was spelt, meets
+    // the same launcher, and different folders never meet.
+    const QString& serverName() const { return m_serverName; }
+
+    // Where the hand-over socket lives for this environment.
+    static QString runtimeFolder(const QString& xdgRuntimeDir);
+
+private:
+    QLockFile m_lock;
+    QString m_serverName;
+};

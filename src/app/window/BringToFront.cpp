@@ -1,0 +1,19 @@
+#include "BringToFront.h"
+
+#include "TMainFrm.h"
+
+#include <QGuiApplication>
+
+void BringToFront(TMainFrm& window, const QByteArray& activationToken)
+{
+    if (window.isMinimized())
+        window.showNormal();
+    window.FormKeyDown(Qt::Key_F10, Qt::NoModifier);
+    window.raise();
+    // Qt's Wayland plugin (from Qt 6.5) hands this variable's token to the
+    // compositor with the next activation request, and clears it; Qt 6.4's
+    // asks without one.
+    if (!activationToken.isEmpty() && QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        qputenv("XDG_ACTIVATION_TOKEN", activationToken);
+    window.activateWindow();
+}

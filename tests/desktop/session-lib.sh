@@ -1,0 +1,61 @@
+# Shared by the end-to-end scripts: a scratch folder removed at exit, the
+# processes they start stopped at exit, and small waits and checks.
+# Sourced, never run; expects `exe` (the launcher) to be set.
+
+work="$(mktemp -d)"
+started=()
+# Servers are asked to end first, so that they remove their sockets and locks.
+cleanup() {
+  local pid
+  for pid in "${started[@]}"; do kill -TERM "$pid" 2>/dev/null || true; done
+  for pid in "${started[@]}"; do wait_until 5 ended "$pid" || kill -9 "$pid" 2>/dev/null || true; done
+  for pid in "${started[@]}"; do wait "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A display server that some other process ended makes every later step
+# fail: say so rather than blame the launcher.
+display_server=""
+fail() {
+  echo "FAIL: $*" >&2
+  if [ -n "$display_server" ] && ended "$display_server"; then echo "(the display server $display_server has ended)" >&2; fi
+  exit 1
+}
+pass() { echo "ok: $*"; }
+
+# wait_until SECONDS COMMAND...: polls until COMMAND succeeds.
+wait_until() {
+  local limit=$(( $1 * 20 )); shift
+  for _ in $(seq 1 "$limit"); do "$@" && return 0; sleep 0.05; done
+  return 1
+}
+
+# Starts the launcher in the background; its pid lands in $launched, its
+# standard output and error in $1.
+launch() {
+  local log="$1"; shift
+  "$exe" "$@" >"$log" 2>&1 &
+  launched=$!
+  started+=("$launched")
+}
+
+# wait_exit PID SECONDS: waits for the launcher to end, its status then in
+# $exit_status; fails after SECONDS. An ended child stays a zombie until
+# waited for, so "still there" means neither gone nor a zombie.
+ended() { [ ! -e "/proc/$1" ] || grep -q '^[0-9]* (.*) Z' "/proc/$1/stat" 2>/dev/null; }
+wait_exit() {
+  wait_until "$2" ended "$1" || fail "process $1 still runs after $2 s"
+  exit_status=0
+  wait "$1" || exit_status=$?
+}
+
+# The slot file of a first run: 78 empty lines.
+empty_slots() { for _ in $(seq 1 78); do printf '\r\n'; done; }
+
+# seed FOLDER: a slot file and a site file as a user has them.
+seed() {
+  mkdir -p "$1"
+  { printf '/usr/bin\r\nprog\r\nCaption %s\r\n' "$(basename "$1")"; for _ in $(seq 4 78); do printf '\r\n'; done; } > "$1/dockrun.kjt"
+  printf 'kept.org\r\n' > "$1/Dockrun.pmj"
+}
