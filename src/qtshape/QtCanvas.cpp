@@ -55,6 +55,7 @@ QtCanvas::QtCanvas(QPainter& painter, QPoint position, QSize size)
 
 QtCanvas::~QtCanvas()
 {
+    m_raster.Flush();
     m_target.Flush();
     m_painter.restore();
 }
@@ -159,6 +160,7 @@ void QtCanvas::DrawCaptionBitmap(int32_t x, int32_t y, TColor transparentColor)
     if (!m_caption)
         return;
     // The shape lies under the caption.
+    m_raster.Flush();
     m_target.Flush();
     m_painter.save();
     m_painter.setClipRect(ControlRect());

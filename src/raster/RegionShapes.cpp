@@ -62,27 +62,54 @@ int32_t Clamp(int64_t v, const Rect& limit) { return int32_t(std::clamp<int64_t>
 
 SpanRegion RectRegion(Rect box, Rect limit)
 {
-    const Rect b = Normalised(box);
-    return SpanRegion::FromRect(std::max(b.left, limit.left), std::max(b.top, limit.top), std::min(b.right, limit.right),
-                                std::min(b.bottom, limit.bottom));
+    SpanRegion out;
+    RectSpans(box, limit, out);
+    return out;
 }
 
 SpanRegion RoundRectRegion(Rect box, int32_t cornerWidth, int32_t cornerHeight, Rect limit)
 {
+    SpanRegion out;
+    RoundRectSpans(box, cornerWidth, cornerHeight, limit, out);
+    return out;
+}
+
+SpanRegion PolygonRegion(std::span<const Point> points, FillRule rule, Rect limit)
+{
+    SpanRegion out;
+    PolygonSpans(points, rule, limit, out);
+    return out;
+}
+
+void RectSpans(Rect box, Rect limit, SpanRegion& out)
+{
+    out.Clear();
+    const Rect b = Normalised(box);
+    const int32_t left = std::max(b.left, limit.left), right = std::min(b.right, limit.right);
+    for (int32_t y = std::max(b.top, limit.top); y < std::min(b.bottom, limit.bottom); ++y)
+        out.Append(y, left, right);
+}
+
+void RoundRectSpans(Rect box, int32_t cornerWidth, int32_t cornerHeight, Rect limit, SpanRegion& out)
+{
+    out.Clear();
     Rect b = Normalised(box);
     b.right = int32_t(int64_t(b.right) - 1);
     b.bottom = int32_t(int64_t(b.bottom) - 1);
     const int64_t ew = std::min<int64_t>(int64_t(b.right) - b.left, std::abs(int64_t(cornerWidth)));
     const int64_t eh = std::min<int64_t>(int64_t(b.bottom) - b.top, std::abs(int64_t(cornerHeight)));
-    if (ew < 2 || eh < 2)
-        return RectRegion(b, limit);
+    if (ew < 2 || eh < 2) {
+        RectSpans(b, limit, out);
+        return;
+    }
 
     // The corner's inset on each of its rows, lower half of the corner
     // ellipse, stepped with an integer error term (Zingl's ellipse walk).
     // Rows the walk never reaches (it stops at the corner's middle column,
     // short of the last rows of a corner far taller than wide) stay empty.
     constexpr int64_t kEmptyRow = -1;
-    std::vector<int64_t> inset(size_t(eh), kEmptyRow);
+    thread_local std::vector<int64_t> inset;
+    inset.assign(size_t(eh), kEmptyRow);
     const int64_t a = ew - 1, bb = eh - 1;
     const int64_t aa8 = 8 * a * a, bb8 = 8 * bb * bb;
     int64_t stepX = 4 * bb * bb * (1 - a);
@@ -108,31 +135,29 @@ SpanRegion RoundRectRegion(Rect box, int32_t cornerWidth, int32_t cornerHeight, 
     for (int64_t i = 0; i < eh / 2; ++i)
         inset[size_t(i)] = inset[size_t(bb - i)];
 
-    SpanRegion region;
     const int64_t middleEnd = int64_t(b.bottom) - eh + eh / 2; // last row of the straight middle
     const int64_t top = std::max<int64_t>(b.top, limit.top), bottom = std::min<int64_t>(b.bottom, limit.bottom);
-    for (int64_t row = top; row < bottom; ++row) {
-        int64_t k;
-        if (row < int64_t(b.top) + eh / 2)
-            k = row - b.top;
-        else if (row <= middleEnd)
-            k = eh / 2;
-        else
-            k = row - (int64_t(b.bottom) - eh);
-        const int64_t in = inset[size_t(k)];
-        if (in == kEmptyRow)
-            continue;
-        region.Append(int32_t(row), Clamp(b.left + in, limit), Clamp(b.right - in, limit));
-    }
-    return region;
+    out.Reserve(size_t(std::max<int64_t>(0, bottom - top)));
+    auto row = [&](int64_t y, int64_t in) {
+        if (in != kEmptyRow)
+            out.Append(int32_t(y), Clamp(b.left + in, limit), Clamp(b.right - in, limit));
+    };
+    const int64_t cornerEnd = std::min<int64_t>(bottom, int64_t(b.top) + eh / 2);
+    for (int64_t y = top; y < cornerEnd; ++y)
+        row(y, inset[size_t(y - b.top)]);
+    const int64_t middle = inset[size_t(eh / 2)];
+    for (int64_t y = std::max(top, cornerEnd), end = std::min(bottom, middleEnd + 1); y < end; ++y)
+        row(y, middle);
+    for (int64_t y = std::max(top, middleEnd + 1); y < bottom; ++y)
+        row(y, inset[size_t(y - (int64_t(b.bottom) - eh))]);
 }
 
-SpanRegion PolygonRegion(std::span<const Point> points, FillRule rule, Rect limit)
+void PolygonSpans(std::span<const Point> points, FillRule rule, Rect limit, SpanRegion& out)
 {
-    SpanRegion region;
+    out.Clear();
     const std::vector<Edge> edges = EdgesOf(points);
     if (edges.empty())
-        return region;
+        return;
     int32_t top = INT32_MAX, bottom = INT32_MIN;
     for (const Edge& e : edges) {
         top = std::min(top, e.upper.y);
@@ -158,10 +183,9 @@ SpanRegion PolygonRegion(std::span<const Point> points, FillRule rule, Rect limi
             if (!wasIn && isIn)
                 start = crossings[i].first;
             else if (wasIn && !isIn)
-                region.Append(y, Clamp(start, limit), Clamp(crossings[i].first, limit));
+                out.Append(y, Clamp(start, limit), Clamp(crossings[i].first, limit));
         }
     }
-    return region;
 }
 
 } // namespace raster

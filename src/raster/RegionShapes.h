@@ -29,4 +29,10 @@ SpanRegion RoundRectRegion(shape::Rect box, int32_t cornerWidth, int32_t cornerH
 // around it by the rule.
 SpanRegion PolygonRegion(std::span<const shape::Point> points, FillRule rule, shape::Rect limit);
 
+// The same into `out`, whose storage is reused: a paint builds hundreds of
+// figures and allocates for none of them once the storage has grown.
+void RectSpans(shape::Rect box, shape::Rect limit, SpanRegion& out);
+void RoundRectSpans(shape::Rect box, int32_t cornerWidth, int32_t cornerHeight, shape::Rect limit, SpanRegion& out);
+void PolygonSpans(std::span<const shape::Point> points, FillRule rule, shape::Rect limit, SpanRegion& out);
+
 } // namespace raster

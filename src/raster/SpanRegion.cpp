@@ -72,20 +72,6 @@ bool SpanRegion::Contains(int32_t x, int32_t y) const
     return it != m_spans.end() && it->y == y && it->left <= x && x < it->right;
 }
 
-void SpanRegion::Append(int32_t y, int32_t left, int32_t right)
-{
-    if (left >= right)
-        return;
-    if (!m_spans.empty()) {
-        Span& last = m_spans.back();
-        if (last.y == y && left <= last.right) {
-            last.right = std::max(last.right, right);
-            return;
-        }
-    }
-    m_spans.push_back({y, left, right});
-}
-
 void SpanRegion::Offset(int32_t dx, int32_t dy)
 {
     for (Span& s : m_spans) {

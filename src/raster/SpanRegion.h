@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -33,8 +34,20 @@ public:
 
     // Appends a run on a row at or below the last one; runs on the same row
     // must come left to right. Overlapping or touching runs are merged.
-    void Append(int32_t y, int32_t left, int32_t right);
+    void Append(int32_t y, int32_t left, int32_t right)
+    {
+        if (left >= right)
+            return;
+        if (!m_spans.empty() && m_spans.back().y == y && left <= m_spans.back().right) {
+            m_spans.back().right = std::max(m_spans.back().right, right);
+            return;
+        }
+        m_spans.push_back({y, left, right});
+    }
     void Clear() { m_spans.clear(); }
+    void Reserve(size_t spans) { m_spans.reserve(spans); }
+    // A copy of `other` in this region's storage.
+    void Assign(const SpanRegion& other) { m_spans.assign(other.m_spans.begin(), other.m_spans.end()); }
     void Offset(int32_t dx, int32_t dy);
 
     // The union of any spans, in any order.

@@ -17,7 +17,13 @@ Board::Board(int32_t width, int32_t height)
 {
 }
 
-std::string Board::Art() const
+uint32_t Board::Pixel(int32_t x, int32_t y)
+{
+    m_rasterizer.Flush();
+    return m_pixels[size_t(y * m_width + x)] & 0xFFFFFFu;
+}
+
+std::string Board::Art()
 {
     std::string art;
     const int32_t height = int32_t(m_pixels.size()) / m_width;

@@ -16,8 +16,9 @@ public:
     Board(int32_t width, int32_t height);
 
     Rasterizer& Draw() { return m_rasterizer; }
-    uint32_t Pixel(int32_t x, int32_t y) const { return m_pixels[size_t(y * m_width + x)] & 0xFFFFFFu; }
-    std::string Art() const;
+    // Both read the pixels once what the rasteriser holds back is painted.
+    uint32_t Pixel(int32_t x, int32_t y);
+    std::string Art();
 
 private:
     int32_t m_width;
