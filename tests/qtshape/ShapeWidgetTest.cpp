@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace shape;
 using qtshape::ShapeWidget;
 
@@ -207,4 +209,35 @@ TEST(ShapeWidgetPaint, TheUserDrawSignalIsTheHookAndDrawsOnThePaintsCanvas)
     widget.grab();
     EXPECT_FALSE(widget.control().onUserDraw());
     EXPECT_EQ(calls, 1);
+}
+
+TEST(ShapeWidgetPaint, APaintWithNothingChangedShowsTheKeptPicture)
+{
+    QWidget parent;
+    parent.resize(80, 60);
+    ShapeWidget widget(&parent);
+    widget.setGeometry(3, 5, 40, 30);
+    widget.setShape(ShapeWidget::jstEllipse);
+    widget.setBrushStyle(ShapeWidget::bsDiagCross);
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        bool paintsAgain;
+    } steps[] = {
+        {"first paint", [] {}, true},
+        {"nothing changed", [] {}, false},
+        {"a property changed", [&] { widget.setBrushColor(QColor(1, 2, 3)); }, true},
+        {"moved by the hatch's period", [&] { widget.move(11, 13); }, false},
+        {"moved within the hatch's period", [&] { widget.move(12, 13); }, true},
+        {"resized", [&] { widget.resize(41, 30); }, true},
+        {"a mode that reads the pixels beneath", [&] { widget.setPenMode(ShapeWidget::pmXor); }, true},
+        {"still that mode: every paint paints", [] {}, true},
+    };
+    for (const auto& step : steps) {
+        step.change();
+        const quint64 before = widget.controlPaints();
+        const QImage shot = widget.grab().toImage();
+        EXPECT_EQ(widget.controlPaints() - before, step.paintsAgain ? 1u : 0u) << step.name;
+        EXPECT_NE(shot.pixel(20, 15) & 0xFFFFFFu, 0u) << step.name << ": the picture is shown either way";
+    }
 }
