@@ -16,10 +16,12 @@ bool Is32Bit(QImage::Format format)
            || format == QImage::Format_ARGB32_Premultiplied;
 }
 
-// The painter's image and the whole-pixel shift from painter to image coordinates, when it has both.
+// The painter's image and the whole-pixel shift from painter to image
+// coordinates, when it has both. A widget's painter paints on the backing
+// store's image (its engine's device) through a shift to the widget's place.
 QImage* DirectImage(QPainter& painter, QPoint& shift)
 {
-    QPaintDevice* device = painter.device();
+    QPaintDevice* device = painter.paintEngine() ? painter.paintEngine()->paintDevice() : painter.device();
     if (!device || device->devType() != QInternal::Image)
         return nullptr;
     auto* image = static_cast<QImage*>(device);
@@ -38,9 +40,16 @@ PainterTarget::PainterTarget(QPainter& painter, QPoint position, QSize size) : m
 {
     QPoint shift;
     if (QImage* image = DirectImage(painter, shift)) {
-        // Image pixel (0, 0) is the parent's pixel position - shift.
-        m_pixels = raster::PixelTarget{reinterpret_cast<uint32_t*>(image->bits()), image->width(), image->height(),
-                                       image->bytesPerLine() / 4, {position.x() - shift.x(), position.y() - shift.y()}};
+        // Image pixel (0, 0) is the parent's pixel position - shift. A
+        // widget may own only part of the image (the system clip): nothing
+        // outside that part is touched.
+        QRect part = image->rect();
+        if (const QRegion system = painter.paintEngine()->systemClip(); !system.isEmpty())
+            part &= system.boundingRect();
+        const ptrdiff_t stride = image->bytesPerLine() / 4;
+        uint32_t* first = reinterpret_cast<uint32_t*>(image->bits()) + ptrdiff_t(part.top()) * stride + part.left();
+        m_pixels = raster::PixelTarget{first, part.width(), part.height(), stride,
+                                       {position.x() - shift.x() + part.left(), position.y() - shift.y() + part.top()}};
         return;
     }
     m_layer = QImage(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);

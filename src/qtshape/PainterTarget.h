@@ -9,14 +9,15 @@
 
 namespace qtshape {
 
-// The pixels a QPainter paints, for the rasteriser to write: the painter's
-// own image when it paints on a 32-bit QImage through a whole-pixel
-// translation, else a transparent layer of the control's size that Flush()
-// draws through the painter. Device coordinates are the parent's, the
-// control at `position`, so that hatches and regions line up with the parent.
+// The pixels a QPainter paints, for the rasteriser to write: the image the
+// painter's engine paints on (an image, or a widget's backing store) when it
+// is 32-bit and reached through a whole-pixel translation, else a transparent
+// layer of the control's size that Flush() draws through the painter (a
+// pixmap, a printer, a scaled painter). Device coordinates are the parent's,
+// the control at `position`, so that hatches and regions line up with the parent.
 //
-// On the layer, pen modes that read the device see transparent black: a
-// painter that is not on an image does not show its pixels.
+// On the layer, pen modes that read the device see transparent black: such a
+// painter does not show its pixels.
 class PainterTarget {
 public:
     PainterTarget(QPainter& painter, QPoint position, QSize size);

@@ -241,3 +241,20 @@ TEST(ShapeWidgetPaint, APaintWithNothingChangedShowsTheKeptPicture)
         EXPECT_NE(shot.pixel(20, 15) & 0xFFFFFFu, 0u) << step.name << ": the picture is shown either way";
     }
 }
+
+TEST(ShapeWidgetPaint, AModeThatReadsThePixelsBeneathReadsTheParents)
+{
+    QWidget parent;
+    parent.resize(60, 40);
+    parent.setAutoFillBackground(true);
+    QPalette palette = parent.palette();
+    palette.setColor(QPalette::Window, QColor(0x20, 0x40, 0x60));
+    parent.setPalette(palette);
+    ShapeWidget widget(&parent);
+    widget.setGeometry(10, 5, 30, 20);
+    widget.setPenMode(ShapeWidget::pmNot);
+    QImage shot(parent.size(), QImage::Format_RGB32);
+    parent.render(&shot);
+    EXPECT_EQ(shot.pixel(25, 15) & 0xFFFFFFu, 0xDFBF9Fu) << "the parent's colour inverted";
+    EXPECT_EQ(shot.pixel(5, 5) & 0xFFFFFFu, 0x204060u) << "outside the control";
+}
