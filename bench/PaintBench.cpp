@@ -3,9 +3,10 @@
 // `fills` is how many such fills one paint costs.
 #include "QtCanvas.h"
 #include "ShapeTypes.h"
+#include "ShapeWidget.h"
 #include "TjvShape.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -80,6 +81,29 @@ void BM_PaintRectangleFill(benchmark::State& state)
 }
 BENCHMARK(BM_PaintRectangleFill)->DenseRange(0, kFillDirectionCount - 1)->Unit(benchmark::kMillisecond);
 
+// The widget painted again with nothing changed, as when the user returns to
+// the page: it shows the picture kept from its last paint.
+void BM_RepaintLauncherShapeKept(benchmark::State& state)
+{
+    qtshape::ShapeWidget widget;
+    ConfigureLauncherShape(widget.control(), jstWaggle, jgdRCModulo, 525, 625);
+    widget.resize(525, 625);
+    QImage image(525, 625, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    widget.render(&image);
+    const quint64 paints = widget.controlPaints();
+    const auto start = Clock::now();
+    for (auto _ : state) {
+        widget.render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    const double perPaint = std::chrono::duration<double>(Clock::now() - start).count() / double(state.iterations());
+    state.counters["fills"] = perPaint / SecondsPerFill(image);
+    if (widget.controlPaints() != paints)
+        state.SkipWithError("the control was painted again");
+}
+BENCHMARK(BM_RepaintLauncherShapeKept)->Unit(benchmark::kMillisecond);
+
 // The baseline itself, for reading the absolute figures.
 void BM_QImageFill(benchmark::State& state)
 {
@@ -97,7 +121,7 @@ BENCHMARK(BM_QImageFill)->Args({525, 625})->Args({1920, 1080})->Unit(benchmark::
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

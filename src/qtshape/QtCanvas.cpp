@@ -1,15 +1,13 @@
 #include "QtCanvas.h"
 
-#include "CoverageMask.h"
-#include "FigureGeometry.h"
 #include "FontMapping.h"
-#include "HatchPattern.h"
-#include "PenRules.h"
 #include "QtColor.h"
+#include "RegionShapes.h"
 
 #include <QFontMetrics>
+#include <QRegion>
 
-#include <cmath>
+#include <vector>
 
 namespace qtshape {
 
@@ -22,202 +20,102 @@ QString Decode(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The pixels a path can touch when stroked with a pen of `penWidth`.
-QRect Reach(const QPainterPath& path, int penWidth)
+// A span region in the parent's coordinates as a Qt region in the control's.
+QRegion ToQRegion(const raster::SpanRegion& region, QPoint position)
 {
-    const int margin = std::max(penWidth, 1) + 2;
-    return path.controlPointRect().toAlignedRect().adjusted(-margin, -margin, margin, margin);
+    std::vector<QRect> rects;
+    rects.reserve(region.Spans().size());
+    for (const raster::Span& s : region.Spans())
+        rects.emplace_back(s.left - position.x(), s.y - position.y(), s.right - s.left, 1);
+    QRegion q;
+    if (!rects.empty())
+        q.setRects(rects.data(), int(rects.size()));
+    return q;
 }
 
-QRect NormalisedRect(Rect box)
+raster::SetOp SetOpFor(TCombineMode mode)
 {
-    const int64_t l = std::min(box.left, box.right), r = std::max(box.left, box.right);
-    const int64_t t = std::min(box.top, box.bottom), b = std::max(box.top, box.bottom);
-    if (l == r || t == b)
-        return {};
-    return QRect(QPoint(int(l), int(t)), QPoint(int(r - 1), int(b - 1)));
+    switch (mode) {
+    case RGN_AND: return raster::SetOp::And;
+    case RGN_XOR: return raster::SetOp::Xor;
+    case RGN_DIFF: return raster::SetOp::Diff;
+    default: return raster::SetOp::Or;
+    }
 }
 
 } // namespace
 
 QtCanvas::QtCanvas(QPainter& painter, QPoint position, QSize size)
-    : m_painter(painter), m_position(position), m_size(size)
+    : m_painter(painter), m_position(position), m_size(size), m_target(painter, position, size),
+      m_raster(m_target.Pixels(), ParentBounds(), {position.x(), position.y()})
 {
     m_painter.save();
-    m_painter.setRenderHint(QPainter::Antialiasing, false);
-    m_painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    // Hatches repeat from the parent's origin, wherever the control sits.
-    m_painter.setBrushOrigin(-m_position);
     m_painter.setClipRect(ControlRect());
 }
 
-QtCanvas::~QtCanvas() { m_painter.restore(); }
+QtCanvas::~QtCanvas()
+{
+    m_raster.Flush();
+    m_target.Flush();
+    m_painter.restore();
+}
+
+Rect QtCanvas::ParentBounds() const
+{
+    return Rect::fromLTRB(m_position.x(), m_position.y(), m_position.x() + m_size.width(),
+                          m_position.y() + m_size.height());
+}
 
 void QtCanvas::BeginPaint()
 {
     m_regions.Clear();
-    m_painter.setClipRect(ControlRect());
+    SelectClipRgn(Region{});
 }
 
 // ---- drawing ----------------------------------------------------------------
 
-QBrush QtCanvas::FillBrush(const QColor& color) const
-{
-    const TBrushStyle style = Brush().Style;
-    if (style == bsSolid)
-        return QBrush(color);
-    if (IsHatch(style))
-        return QBrush(HatchTile(style, color));
-    return Qt::NoBrush;
-}
-
-void QtCanvas::FillRect(Rect box)
-{
-    // A fill with the brush alone: no outline, and the pen's mode does not apply.
-    const QRect area = FillRectArea(box);
-    const QBrush brush = FillBrush(ToQColor(Brush().Color));
-    if (area.isEmpty() || brush.style() == Qt::NoBrush)
-        return;
-    m_painter.fillRect(area, brush);
-}
-
-template <typename MakePath>
-void QtCanvas::DrawBoxFigure(Rect box, MakePath makePath)
-{
-    const auto figureBox = FigureBox(box);
-    if (!figureBox)
-        return;
-    const QRectF drawn = Pen().Style == psInsideFrame ? InsideFrameBox(*figureBox, Pen().Width) : *figureBox;
-    DrawFigure(makePath(drawn));
-}
-
-void QtCanvas::Rectangle(Rect box)
-{
-    // The gradient's bands are rectangles without an outline: a plain fill
-    // covers the same pixels as the path, many times faster.
-    if (Pen().Style == psClear && RuleFor(Pen().Mode).kind == ModeKind::Copy) {
-        const QBrush brush = FillBrush(CopyColor(Pen().Mode, ToQColor(Brush().Color)));
-        if (const auto figureBox = FigureBox(box); figureBox && brush.style() != Qt::NoBrush)
-            m_painter.fillRect(FilledArea(*figureBox), brush);
-        return;
-    }
-    DrawBoxFigure(box, RectanglePath);
-}
-void QtCanvas::Ellipse(Rect box) { DrawBoxFigure(box, EllipsePath); }
+void QtCanvas::FillRect(Rect box) { m_raster.FillRect(box, Brush()); }
+void QtCanvas::Rectangle(Rect box) { m_raster.Rectangle(box, Pen(), Brush()); }
+void QtCanvas::Ellipse(Rect box) { m_raster.Ellipse(box, Pen(), Brush()); }
 
 void QtCanvas::RoundRect(Rect box, int32_t cornerWidth, int32_t cornerHeight)
 {
-    DrawBoxFigure(box, [&](QRectF b) { return RoundRectPath(b, cornerWidth, cornerHeight); });
+    m_raster.RoundRect(box, cornerWidth, cornerHeight, Pen(), Brush());
 }
 
-void QtCanvas::Pie(Rect box, Point start, Point end)
-{
-    DrawBoxFigure(box, [&](QRectF b) { return PiePath(b, start, end); });
-}
-
-void QtCanvas::Polygon(std::span<const Point> points)
-{
-    if (points.empty())
-        return;
-    DrawFigure(PolygonPath(points, Qt::OddEvenFill));
-}
-
-void QtCanvas::DrawFigure(const QPainterPath& path)
-{
-    const ModeRule rule = RuleFor(Pen().Mode);
-    if (rule.kind == ModeKind::Nothing)
-        return;
-    if (rule.kind == ModeKind::RasterOp) {
-        DrawFigureThroughMasks(path, rule.composition);
-        return;
-    }
-    // The outline is painted after the inside, so it wins where they meet.
-    const QBrush brush = FillBrush(CopyColor(Pen().Mode, ToQColor(Brush().Color)));
-    if (brush.style() != Qt::NoBrush)
-        m_painter.fillPath(path.translated(kFillOffset), brush);
-    if (const auto stroke = StrokeFor(Pen(), CopyColor(Pen().Mode, ToQColor(Pen().Color))))
-        m_painter.strokePath(path.translated(stroke->offset), stroke->pen);
-}
-
-// A mode that combines with the device must touch every pixel once: the
-// inside and the outline are found as pixel sets, the inside without the
-// outline, and each set is combined with its colour.
-void QtCanvas::DrawFigureThroughMasks(const QPainterPath& path, QPainter::CompositionMode op)
-{
-    const QColor penColor = ToQColor(Pen().Color);
-    const QColor brushColor = ToQColor(Brush().Color);
-    const QRect area = ControlRect() & Reach(path, Pen().Width);
-    const QPoint brushOrigin = -m_position;
-
-    QRegion outline;
-    if (const auto stroke = StrokeFor(Pen(), penColor)) {
-        const QPainterPath stroked = path.translated(stroke->offset);
-        outline = Coverage(area, [&](QPainter& p) { p.strokePath(stroked, stroke->pen); });
-    }
-    QRegion inside;
-    if (const QBrush brush = FillBrush(brushColor); brush.style() != Qt::NoBrush) {
-        inside = Coverage(area, [&](QPainter& p) {
-            p.setBrushOrigin(brushOrigin);
-            p.fillPath(path.translated(kFillOffset), brush);
-        }) - outline;
-    }
-    auto combine = [&](const QRegion& pixels, const QColor& color) {
-        if (pixels.isEmpty())
-            return;
-        m_painter.save();
-        m_painter.setClipRegion(pixels, Qt::IntersectClip);
-        m_painter.setCompositionMode(op);
-        m_painter.fillRect(pixels.boundingRect(), color);
-        m_painter.restore();
-    };
-    combine(inside, brushColor);
-    combine(outline, penColor);
-}
+void QtCanvas::Pie(Rect box, Point start, Point end) { m_raster.Pie(box, start, end, Pen(), Brush()); }
+void QtCanvas::Polygon(std::span<const Point> points) { m_raster.Polygon(points, Pen(), Brush()); }
 
 // ---- regions ----------------------------------------------------------------
 
-QRegion QtCanvas::RegionOf(const QPainterPath& parentPath) const
-{
-    // Only the part over the control can ever be painted through, so that is
-    // all a region keeps; combining regions cut this way cuts their results alike.
-    const QPainterPath path = parentPath.translated(kFillOffset - QPointF(m_position));
-    const QRect area = ControlRect() & Reach(path, 1);
-    return Coverage(area, [&](QPainter& p) { p.fillPath(path, Qt::black); }).translated(m_position);
-}
-
-Region QtCanvas::CreateRectRgn(Rect box) { return m_regions.Add(QRegion(NormalisedRect(box))); }
+// Only the part over the control can ever be painted through, so that is all
+// a region keeps; combining regions cut alike cuts their results alike.
+Region QtCanvas::CreateRectRgn(Rect box) { return m_regions.Add(raster::RectRegion(box, ParentBounds())); }
 
 Region QtCanvas::CreateEllipticRgn(Rect box)
 {
-    const auto figureBox = FigureBox(box);
-    return m_regions.Add(figureBox ? RegionOf(EllipsePath(*figureBox)) : QRegion());
+    return m_regions.Add(raster::RoundRectRegion(box, int32_t(int64_t(box.right) - box.left),
+                                                 int32_t(int64_t(box.bottom) - box.top), ParentBounds()));
 }
 
 Region QtCanvas::CreateRoundRectRgn(Rect box, int32_t cornerWidth, int32_t cornerHeight)
 {
-    const auto figureBox = FigureBox(box);
-    return m_regions.Add(figureBox ? RegionOf(RoundRectPath(*figureBox, cornerWidth, cornerHeight)) : QRegion());
+    return m_regions.Add(raster::RoundRectRegion(box, cornerWidth, cornerHeight, ParentBounds()));
 }
 
 Region QtCanvas::CreatePolygonRgn(std::span<const Point> points, TFillMode mode)
 {
-    const Qt::FillRule rule = mode == WINDING ? Qt::WindingFill : Qt::OddEvenFill;
-    return m_regions.Add(points.empty() ? QRegion() : RegionOf(PolygonPath(points, rule)));
+    const auto rule = mode == WINDING ? raster::FillRule::Winding : raster::FillRule::Alternate;
+    return m_regions.Add(raster::PolygonRegion(points, rule, ParentBounds()));
 }
 
 void QtCanvas::CombineRgn(Region dest, Region a, Region b, TCombineMode mode)
 {
-    const QRegion* ra = m_regions.Find(a);
-    const QRegion* rb = m_regions.Find(b);
+    const raster::SpanRegion* ra = m_regions.Find(a);
+    const raster::SpanRegion* rb = m_regions.Find(b);
     if (!ra || (mode != RGN_COPY && !rb))
         return;
-    switch (mode) {
-    case RGN_AND: m_regions.Replace(dest, *ra & *rb); break;
-    case RGN_OR: m_regions.Replace(dest, *ra | *rb); break;
-    case RGN_XOR: m_regions.Replace(dest, *ra ^ *rb); break;
-    case RGN_DIFF: m_regions.Replace(dest, *ra - *rb); break;
-    case RGN_COPY: m_regions.Replace(dest, *ra); break;
-    }
+    m_regions.Replace(dest, mode == RGN_COPY ? *ra : raster::SpanRegion::Combine(*ra, *rb, SetOpFor(mode)));
 }
 
 void QtCanvas::SelectClipRgn(Region region)
@@ -225,11 +123,14 @@ void QtCanvas::SelectClipRgn(Region region)
     // With no region a device context could paint the whole parent; a child
     // widget cannot, so the control's own rectangle stays the limit.
     if (region.isNull()) {
-        m_painter.setClipRect(ControlRect());
+        m_clip.reset();
+        m_raster.SelectClip(nullptr);
         return;
     }
-    if (const QRegion* r = m_regions.Find(region))
-        m_painter.setClipRegion(r->translated(-m_position) & ControlRect());
+    if (const raster::SpanRegion* r = m_regions.Find(region)) {
+        m_clip = *r;
+        m_raster.SelectClip(&*m_clip);
+    }
 }
 
 void QtCanvas::DeleteObject(Region region) { m_regions.Remove(region); }
@@ -256,8 +157,17 @@ void QtCanvas::CaptionTextOut(int32_t x, int32_t y, std::string_view text, const
 
 void QtCanvas::DrawCaptionBitmap(int32_t x, int32_t y, TColor transparentColor)
 {
-    if (m_caption)
-        m_caption->DrawTransparent(m_painter, QPoint(x, y), ToQColor(transparentColor).rgb());
+    if (!m_caption)
+        return;
+    // The shape lies under the caption.
+    m_raster.Flush();
+    m_target.Flush();
+    m_painter.save();
+    m_painter.setClipRect(ControlRect());
+    if (m_clip)
+        m_painter.setClipRegion(ToQRegion(*m_clip, m_position), Qt::IntersectClip);
+    m_caption->DrawTransparent(m_painter, QPoint(x, y), ToQColor(transparentColor).rgb());
+    m_painter.restore();
 }
 
 void QtCanvas::FreeCaptionBitmap() { m_caption.reset(); }

@@ -2,10 +2,11 @@
 
 #include "Canvas.h"
 #include "CaptionBitmap.h"
+#include "PainterTarget.h"
+#include "Rasterizer.h"
 #include "RegionTable.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <QPoint>
 #include <QSize>
 
@@ -14,10 +15,10 @@
 namespace qtshape {
 
 // The shape control's canvas on a QPainter, covering the pixels a Windows
-// device context covers for the same requests: aliased, bounding boxes without
-// their right and bottom edges, GDI's pens, pen modes and hatch brushes,
-// regions in the parent's coordinates. Painting never leaves the control's own
-// rectangle, even with no clip region selected.
+// device context covers for the same requests: figures, pens, brushes and
+// regions go through the rasteriser (GDI's rules), the caption through Qt's
+// text drawing. Regions are in the parent's coordinates. Painting never
+// leaves the control's own rectangle, even with no clip region selected.
 //
 // Caption text arrives as the control's bytes and is read as UTF-8.
 class QtCanvas final : public shape::Canvas {
@@ -58,22 +59,16 @@ public:
 
 private:
     QRect ControlRect() const { return QRect(QPoint(0, 0), m_size); }
-    // A Rectangle, Ellipse, RoundRect or Pie: the path built over the box's
-    // figure box (pulled in for an inside-frame pen), then drawn.
-    template <typename MakePath>
-    void DrawBoxFigure(shape::Rect box, MakePath makePath);
-    // Fills the path's inside with the brush and strokes it with the pen, in the pen's mode.
-    void DrawFigure(const QPainterPath& path);
-    void DrawFigureThroughMasks(const QPainterPath& path, QPainter::CompositionMode op);
-    QBrush FillBrush(const QColor& color) const;
-    // The pixels of the control that a fill of `parentPath` (in the parent's
-    // coordinates) covers, as a region in the parent's coordinates.
-    QRegion RegionOf(const QPainterPath& parentPath) const;
+    shape::Rect ParentBounds() const;
 
     QPainter& m_painter;
     QPoint m_position;
     QSize m_size;
+    PainterTarget m_target;
+    raster::Rasterizer m_raster;
     RegionTable m_regions;
+    // The selected clip, kept for the caption, which Qt draws.
+    std::optional<raster::SpanRegion> m_clip;
     std::optional<CaptionBitmap> m_caption;
 };
 

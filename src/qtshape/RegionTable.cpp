@@ -2,20 +2,20 @@
 
 namespace qtshape {
 
-shape::Region RegionTable::Add(QRegion region)
+shape::Region RegionTable::Add(raster::SpanRegion region)
 {
     const shape::Region handle{m_next++};
     m_regions.emplace(handle.id, std::move(region));
     return handle;
 }
 
-const QRegion* RegionTable::Find(shape::Region handle) const
+const raster::SpanRegion* RegionTable::Find(shape::Region handle) const
 {
     const auto it = m_regions.find(handle.id);
     return it == m_regions.end() ? nullptr : &it->second;
 }
 
-bool RegionTable::Replace(shape::Region handle, QRegion region)
+bool RegionTable::Replace(shape::Region handle, raster::SpanRegion region)
 {
     const auto it = m_regions.find(handle.id);
     if (it == m_regions.end())

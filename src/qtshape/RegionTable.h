@@ -2,7 +2,7 @@
 
 #include "CanvasTypes.h"
 
-#include <QRegion>
+#include "SpanRegion.h"
 
 #include <map>
 
@@ -12,16 +12,16 @@ namespace qtshape {
 // from 1 and never reused within a paint; a deleted or unknown handle finds nothing.
 class RegionTable {
 public:
-    shape::Region Add(QRegion region);
-    const QRegion* Find(shape::Region handle) const;
+    shape::Region Add(raster::SpanRegion region);
+    const raster::SpanRegion* Find(shape::Region handle) const;
     // False when the handle names no region.
-    bool Replace(shape::Region handle, QRegion region);
+    bool Replace(shape::Region handle, raster::SpanRegion region);
     void Remove(shape::Region handle);
     // A new paint: every region goes and numbering starts again.
     void Clear();
 
 private:
-    std::map<int32_t, QRegion> m_regions;
+    std::map<int32_t, raster::SpanRegion> m_regions;
     int32_t m_next = 1;
 };
 

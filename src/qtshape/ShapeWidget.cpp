@@ -2,6 +2,7 @@
 
 #include "QtCanvas.h"
 #include "QtColor.h"
+#include "Rop2.h"
 
 #include <QMetaMethod>
 #include <QPainter>
@@ -29,28 +30,69 @@ ShapeWidget::ShapeWidget(QWidget* parent) : QWidget(parent)
 
 ShapeWidget::~ShapeWidget() { m_control.SetHost(nullptr); }
 
-void ShapeWidget::Invalidate() { update(); }
-void ShapeWidget::Refresh() { repaint(); }
+void ShapeWidget::Invalidate()
+{
+    ++m_changes;
+    update();
+}
+
+void ShapeWidget::Refresh()
+{
+    ++m_changes;
+    repaint();
+}
 
 QPoint ShapeWidget::ControlPosition() const { return isWindow() ? QPoint(0, 0) : pos(); }
 
 void ShapeWidget::SyncBounds()
 {
+    // Qt repaints a moved or resized widget itself, and what of the new
+    // bounds changes the picture is part of its key: the control's own call
+    // for a repaint would only count as a change of its properties.
+    m_control.SetHost(nullptr);
     const QPoint at = ControlPosition();
     m_control.SetBounds(at.x(), at.y(), width(), height());
+    m_control.SetHost(this);
 }
 
 void ShapeWidget::paintEvent(QPaintEvent*)
 {
     // A hidden widget hears of its geometry only when shown; a paint must not
     // wait for that, nor ask for another paint when it catches up.
-    m_control.SetHost(nullptr);
     SyncBounds();
-    m_control.SetHost(this);
     SyncUserDrawHook();
     QPainter painter(this);
+    if (!KeepsItsPicture()) {
+        m_pictureKey.reset();
+        m_picture = QImage();
+        PaintControl(painter);
+        return;
+    }
+    const QPoint at = ControlPosition();
+    const PictureKey key{m_changes, size(), QPoint(((at.x() % 8) + 8) % 8, ((at.y() % 8) + 8) % 8)};
+    if (m_pictureKey != key) {
+        // Transparent where the shape leaves the parent alone.
+        m_picture = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+        m_picture.fill(Qt::transparent);
+        QPainter onPicture(&m_picture);
+        PaintControl(onPicture);
+        m_pictureKey = key;
+    }
+    painter.drawImage(QPoint(0, 0), m_picture);
+}
+
+void ShapeWidget::PaintControl(QPainter& painter)
+{
+    ++m_controlPaints;
     QtCanvas canvas(painter, ControlPosition(), size());
     m_control.PaintOn(canvas);
+}
+
+bool ShapeWidget::KeepsItsPicture() const
+{
+    const raster::Rop2 rop = raster::RopFor(m_control.Pen().Mode());
+    const bool readsDevice = !rop.IsCopyLike() && !rop.LeavesDevice();
+    return !readsDevice && !(m_control.byUser() && isSignalConnected(QMetaMethod::fromSignal(&ShapeWidget::userDraw)));
 }
 
 void ShapeWidget::moveEvent(QMoveEvent* event)

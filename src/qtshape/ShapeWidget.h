@@ -3,8 +3,12 @@
 #include "TjvShape.h"
 
 #include <QColor>
+#include <QImage>
+#include <QPainter>
 #include <QString>
 #include <QWidget>
+
+#include <optional>
 
 namespace qtshape {
 
@@ -85,6 +89,9 @@ public:
     const shape::TjvShape& control() const { return m_control; }
     // The canvas of the paint in progress, for a userDraw receiver; null outside a paint.
     shape::Canvas* paintCanvas() const { return m_control.PaintCanvas(); }
+    // How many times the control itself was painted; a paint event that
+    // shows the picture kept from the last paint does not count.
+    quint64 controlPaints() const { return m_controlPaints; }
 
     TjvShapeType Shape() const;
     void setShape(TjvShapeType shape);
@@ -147,10 +154,27 @@ private:
     QPoint ControlPosition() const;
     void SyncBounds();
     void SyncUserDrawHook();
+    // Whether the last picture may be shown again: not when a pen mode reads
+    // the pixels beneath (they may have changed) nor when a user hook draws.
+    bool KeepsItsPicture() const;
+    void PaintControl(QPainter& painter);
     template <typename Change>
     void ChangeFont(Change change);
 
+    // What decides the picture besides the properties: the size, and the
+    // position modulo the hatch's 8 pixels (regions follow the control).
+    struct PictureKey {
+        quint64 changes = 0; // property changes so far
+        QSize size;
+        QPoint hatchPhase;
+        friend bool operator==(const PictureKey&, const PictureKey&) = default;
+    };
+
     shape::TjvShape m_control;
+    quint64 m_changes = 0;
+    quint64 m_controlPaints = 0;
+    QImage m_picture;
+    std::optional<PictureKey> m_pictureKey;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(ShapeWidget::TFontStyles)

@@ -1,4 +1,4 @@
-#include "HatchPattern.h"
+#include "HatchPatterns.h"
 #include "Surface.h"
 
 #include <gtest/gtest.h>
@@ -68,23 +68,23 @@ TEST(QtCanvasPictures, SmallRequestsCoverExactlyThesePixels)
              ".........",
              ".........",
          })},
-        {"bsDiagCross repeats every eight pixels", QSize(9, 9),
+        {"bsDiagCross repeats every eight pixels, its crossing between columns 3 and 4", QSize(9, 9),
          [](QtCanvas& c) {
              c.Brush().Style = bsDiagCross;
              c.FillRect(Rect::fromLTRB(0, 0, 9, 9));
          },
          Rows({
-             "o.......o",
-             ".o.....o.",
-             "..o...o..",
-             "...o.o...",
-             "....o....",
-             "...o.o...",
-             "..o...o..",
-             ".o.....o.",
-             "o.......o",
+             "o......oo",
+             ".o....o..",
+             "..o..o...",
+             "...oo....",
+             "...oo....",
+             "..o..o...",
+             ".o....o..",
+             "o......oo",
+             "o......oo",
          })},
-        {"a hatched figure keeps its gaps and its outline", QSize(10, 10),
+        {"a hatched figure keeps its gaps and its outline; bsHorizontal runs on row 3", QSize(10, 10),
          [](QtCanvas& c) {
              c.Brush().Style = bsHorizontal;
              c.Rectangle(Rect::fromLTRB(0, 0, 10, 10));
@@ -93,12 +93,12 @@ TEST(QtCanvasPictures, SmallRequestsCoverExactlyThesePixels)
              "##########",
              "#........#",
              "#........#",
-             "#........#",
-             "#........#",
-             "#........#",
-             "#........#",
-             "#........#",
              "#oooooooo#",
+             "#........#",
+             "#........#",
+             "#........#",
+             "#........#",
+             "#........#",
              "##########",
          })},
     };
@@ -292,7 +292,7 @@ TEST(QtCanvasPens, ModesCombineOnlyTheLinesOfAHatch)
         c.Rectangle(Rect::fromLTRB(0, 0, 13, 4)); // pixels 0..11, 0..2
     });
     for (int x = 0; x < 12; ++x)
-        EXPECT_EQ(s.Pixel(x, 1), x % 8 == 0 ? 0xDFBF9Fu : 0x204060u) << "column " << x;
+        EXPECT_EQ(s.Pixel(x, 1), x % 8 == 4 ? 0xDFBF9Fu : 0x204060u) << "column " << x;
 }
 
 TEST(QtCanvasFillRect, CoversItsRectangleOrTheRowsPastAnInvertedOne)
@@ -342,7 +342,7 @@ TEST(QtCanvasBrushes, HatchesDrawOnlyTheirLinesAlignedToTheParentsOrigin)
         parent.Paint(draw, position, QSize(16, 16));
         for (int y = 0; y < 16; ++y)
             for (int x = 0; x < 16; ++x) {
-                const QRgb expected = qtshape::HatchCovers(style, x + 3, y + 5) ? 0xFF0000u : 0xFFFFFFu;
+                const QRgb expected = raster::HatchCovers(style, x + 3, y + 5) ? 0xFF0000u : 0xFFFFFFu;
                 ASSERT_EQ(device.Pixel(x, y), expected) << BrushStyleName(style) << " at " << x << ',' << y;
                 ASSERT_EQ(parent.Pixel(x + 3, y + 5), expected) << BrushStyleName(style) << " at " << x << ',' << y;
             }
@@ -413,7 +413,9 @@ TEST(QtCanvasRegions, CombineModesGiveTheirSetOperations)
     }
 }
 
-TEST(QtCanvasRegions, ShapedRegionsCoverWhatTheClearPenFigureFills)
+// A region leaves out its box's right column and bottom row; a clear-pen
+// figure fills its whole box (a Rectangle excepted).
+TEST(QtCanvasRegions, ShapedRegionsOneLargerCoverWhatTheClearPenFigureFills)
 {
     const QPoint at(5, 3);
     const std::array<Point, 6> points = {{{1, 0}, {17, 2}, {10, 8}, {19, 14}, {0, 13}, {6, 6}}};
@@ -422,9 +424,9 @@ TEST(QtCanvasRegions, ShapedRegionsCoverWhatTheClearPenFigureFills)
         std::function<Region(QtCanvas&)> region; // in the parent's coordinates
         std::function<void(QtCanvas&)> figure;   // in the control's
     } cases[] = {
-        {"elliptic", [&](QtCanvas& c) { return c.CreateEllipticRgn(Rect::fromLTRB(6, 4, 24, 17)); },
+        {"elliptic", [&](QtCanvas& c) { return c.CreateEllipticRgn(Rect::fromLTRB(6, 4, 25, 18)); },
          [](QtCanvas& c) { c.Ellipse(Rect::fromLTRB(1, 1, 19, 14)); }},
-        {"round rectangle", [&](QtCanvas& c) { return c.CreateRoundRectRgn(Rect::fromLTRB(6, 4, 24, 17), 8, 6); },
+        {"round rectangle", [&](QtCanvas& c) { return c.CreateRoundRectRgn(Rect::fromLTRB(6, 4, 25, 18), 8, 6); },
          [](QtCanvas& c) { c.RoundRect(Rect::fromLTRB(1, 1, 19, 14), 8, 6); }},
         {"polygon",
          [&](QtCanvas& c) {

@@ -149,3 +149,14 @@ int main(int argc, char** argv)
     g_tool = QString::fromLocal8Bit(argv[1]);
     return RUN_ALL_TESTS();
 }
+
+TEST_F(ShapePng, RepeatedPaintsWriteTheImageOfOnePaint)
+{
+    const QStringList common = {"--shape", "jstWaggle", "--fill", "jgdRCModulo", "--gradient", "1", "--width", "53",
+                                "--height", "61", "--pen-width", "4", "--brush-style", "bsDiagCross"};
+    ASSERT_EQ(RunTool(common + QStringList{"--png", File("once.png")}), 0);
+    ASSERT_EQ(RunTool(common + QStringList{"--repeat", "3", "--png", File("thrice.png")}), 0);
+    const QImage once(File("once.png")), thrice(File("thrice.png"));
+    ASSERT_FALSE(once.isNull());
+    EXPECT_EQ(once, thrice);
+}

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace shape;
 using qtshape::ShapeWidget;
 
@@ -207,4 +209,52 @@ TEST(ShapeWidgetPaint, TheUserDrawSignalIsTheHookAndDrawsOnThePaintsCanvas)
     widget.grab();
     EXPECT_FALSE(widget.control().onUserDraw());
     EXPECT_EQ(calls, 1);
+}
+
+TEST(ShapeWidgetPaint, APaintWithNothingChangedShowsTheKeptPicture)
+{
+    QWidget parent;
+    parent.resize(80, 60);
+    ShapeWidget widget(&parent);
+    widget.setGeometry(3, 5, 40, 30);
+    widget.setShape(ShapeWidget::jstEllipse);
+    widget.setBrushStyle(ShapeWidget::bsDiagCross);
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        bool paintsAgain;
+    } steps[] = {
+        {"first paint", [] {}, true},
+        {"nothing changed", [] {}, false},
+        {"a property changed", [&] { widget.setBrushColor(QColor(1, 2, 3)); }, true},
+        {"moved by the hatch's period", [&] { widget.move(11, 13); }, false},
+        {"moved within the hatch's period", [&] { widget.move(12, 13); }, true},
+        {"resized", [&] { widget.resize(41, 30); }, true},
+        {"a mode that reads the pixels beneath", [&] { widget.setPenMode(ShapeWidget::pmXor); }, true},
+        {"still that mode: every paint paints", [] {}, true},
+    };
+    for (const auto& step : steps) {
+        step.change();
+        const quint64 before = widget.controlPaints();
+        const QImage shot = widget.grab().toImage();
+        EXPECT_EQ(widget.controlPaints() - before, step.paintsAgain ? 1u : 0u) << step.name;
+        EXPECT_NE(shot.pixel(20, 15) & 0xFFFFFFu, 0u) << step.name << ": the picture is shown either way";
+    }
+}
+
+TEST(ShapeWidgetPaint, AModeThatReadsThePixelsBeneathReadsTheParents)
+{
+    QWidget parent;
+    parent.resize(60, 40);
+    parent.setAutoFillBackground(true);
+    QPalette palette = parent.palette();
+    palette.setColor(QPalette::Window, QColor(0x20, 0x40, 0x60));
+    parent.setPalette(palette);
+    ShapeWidget widget(&parent);
+    widget.setGeometry(10, 5, 30, 20);
+    widget.setPenMode(ShapeWidget::pmNot);
+    QImage shot(parent.size(), QImage::Format_RGB32);
+    parent.render(&shot);
+    EXPECT_EQ(shot.pixel(25, 15) & 0xFFFFFFu, 0xDFBF9Fu) << "the parent's colour inverted";
+    EXPECT_EQ(shot.pixel(5, 5) & 0xFFFFFFu, 0x204060u) << "outside the control";
 }

@@ -34,6 +34,7 @@ TEST(ShapeCli, RejectsBadOptionsWithALineNamingThem)
         {"bad boolean", {"--trace", "-", "--gradient", "yes"}, "bad value for --gradient: 'yes'"},
         {"bad font style", {"--trace", "-", "--font-style", "bx"}, "bad value for --font-style: 'bx'"},
         {"bad pen style", {"--trace", "-", "--pen-style", "solid"}, "bad value for --pen-style: 'solid'"},
+        {"no repeat", {"--trace", "-", "--repeat", "0"}, "bad value for --repeat: '0'"},
         {"nothing to do", {"--shape", "jstWaggle"}, "nothing to do: give --trace, --png or --gallery (see --help)"},
     };
     for (const auto& c : cases) {
@@ -97,6 +98,6 @@ TEST(ShapeCli, HelpListsEveryOption)
                                "--pen-color", "--pen-width", "--pen-style", "--pen-mode", "--brush-color",
                                "--brush-style", "--gradient-color", "--caption", "--caption-x", "--caption-y",
                                "--caption-centered", "--caption-angle", "--by-user", "--font-name", "--font-height",
-                               "--font-style", "--font-color", "--text-width", "--text-height", "--trace"})
+                               "--font-style", "--font-color", "--text-width", "--text-height", "--trace", "--repeat"})
         EXPECT_NE(help.find(std::string("  ") + option + ' '), std::string::npos) << option;
 }

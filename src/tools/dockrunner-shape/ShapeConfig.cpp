@@ -124,6 +124,9 @@ const std::vector<Option>& Options()
              if (colour) c.background = *colour;
              return colour.has_value();
          }},
+        {"--repeat", "N", "paint the control N times (each a full paint) before writing --png or --trace (default 1)",
+         Parsed([](const std::string& v) { return ParseInt(v, 1, 1000000); },
+                [](Command& c, int64_t v) { c.repeat = static_cast<int32_t>(v); })},
         {"--shape", "NAME|N", "outline, e.g. jstWaggle or 34 (default jstRectangle)",
          Parsed(&ParseShape, [](Command& c, uint8_t v) { c.config.shape = v; })},
         {"--fill", "NAME|N", "gradient direction, e.g. jgdRCModulo or 19 (default jgdUp)",

@@ -39,6 +39,7 @@ struct Command {
     std::optional<std::string> pngFile;
     std::optional<std::string> galleryFile;
     std::optional<shape::TColor> background = shape::clWhite; // none: transparent
+    int32_t repeat = 1; // full paints before the output is written, for timing from outside
     bool help = false;
 };
 

@@ -77,13 +77,22 @@ int main(int argc, char** argv)
         return 0;
     }
     int status = 0;
-    if (command.traceFile)
-        status = WriteText(*command.traceFile, shapecli::PaintTrace(command.config));
+    if (command.traceFile) {
+        std::string trace;
+        for (int32_t i = 0; i < command.repeat; ++i)
+            trace = shapecli::PaintTrace(command.config);
+        status = WriteText(*command.traceFile, trace);
+    }
     if (!command.pngFile && !command.galleryFile)
         return status;
     const auto app = StartImaging(argv[0]);
-    if (command.pngFile && status == 0)
-        status = WritePng(*command.pngFile, shapecli::RenderControl(command.config, command.background));
+    if (command.pngFile && status == 0) {
+        // Each a paint of its own on a fresh image: nothing is kept between them.
+        shapecli::Rendered rendered;
+        for (int32_t i = 0; i < command.repeat; ++i)
+            rendered = shapecli::RenderControl(command.config, command.background);
+        status = WritePng(*command.pngFile, rendered);
+    }
     if (command.galleryFile && status == 0)
         status = WritePng(*command.galleryFile, shapecli::RenderGallery(command.config, command.background));
     return status;

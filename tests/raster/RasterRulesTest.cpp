@@ -1,0 +1,168 @@
+// Each rule of GDI's rasterisation on a tiny picture; the pictures are what
+// GDI itself draws for the same requests.
+#include "Board.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+
+using namespace shape;
+using raster::test::Board;
+using raster::test::Rows;
+
+namespace {
+
+const PenState kBlackPen{clBlack, 1, psSolid, pmCopy};
+const BrushState kRedBrush{clRed, bsSolid};
+
+PenState Pen(int32_t width, TPenStyle style = psSolid) { return PenState{clBlack, width, style, pmCopy}; }
+
+} // namespace
+
+TEST(RasterFigures, EachFigureCoversExactlyThesePixels)
+{
+    // '#' the black pen, 'o' the red brush, '.' the white device.
+    const std::array<Point, 5> star = {{{10, 0}, {16, 19}, {0, 7}, {20, 7}, {4, 19}}};
+    struct Case {
+        const char* name;
+        int32_t width, height;
+        std::function<void(raster::Rasterizer&)> draw;
+        std::string art;
+    } cases[] = {
+        {"Ellipse: one-pixel outline on the box's last pixels inside, brush within", 14, 11,
+         [](auto& r) { r.Ellipse(Rect::fromLTRB(1, 1, 13, 10), kBlackPen, kRedBrush); },
+         Rows({"..............", "....######....", "...#oooooo#...", "..#oooooooo#..", ".#oooooooooo#.",
+               ".#oooooooooo#.", ".#oooooooooo#.", "..#oooooooo#..", "...#oooooo#...", "....######....",
+               ".............."})},
+        {"clear pen: a Rectangle stops one short of its right and bottom edges, an Ellipse fills its box", 16, 7,
+         [](auto& r) {
+             r.Rectangle(Rect::fromLTRB(1, 1, 7, 6), Pen(1, psClear), kRedBrush);
+             r.Ellipse(Rect::fromLTRB(9, 1, 15, 6), Pen(1, psClear), kRedBrush);
+         },
+         Rows({"................", ".ooooo....oooo..", ".ooooo...oooooo.", ".ooooo...oooooo.", ".ooooo...oooooo.",
+               "..........oooo..", "................"})},
+        {"RoundRect: corners traced on a 6 x 5 ellipse", 15, 11,
+         [](auto& r) { r.RoundRect(Rect::fromLTRB(1, 1, 14, 10), 6, 5, kBlackPen, kRedBrush); },
+         Rows({"...............", "..###########..", ".#ooooooooooo#.", ".#ooooooooooo#.", ".#ooooooooooo#.",
+               ".#ooooooooooo#.", ".#ooooooooooo#.", ".#ooooooooooo#.", ".#ooooooooooo#.", "..###########..",
+               "..............."})},
+        {"Pie: counterclockwise from the start ray to the end ray, closed through the centre", 14, 12,
+         [](auto& r) { r.Pie(Rect::fromLTRB(0, 0, 13, 11), {13, 0}, {0, 11}, kBlackPen, kRedBrush); },
+         Rows({"....#####.....", "..##ooooo##...", ".#ooooooo#....", ".#oooooo#.....", "#oooooo#......",
+               "#ooooo#.......", "#oooo#........", ".#oo#.........", ".#o#..........", "..#...........",
+               "..............", ".............."})},
+        {"Polygon: alternate filling leaves the star's centre out", 21, 20,
+         [&](auto& r) { r.Polygon(star, Pen(1, psClear), kRedBrush); },
+         Rows({".....................", "..........o..........", "..........o..........", "..........o..........",
+               ".........ooo.........", ".........ooo.........", ".........ooo.........", "oooooooo.....ooooooo.",
+               "..oooooo.....oooooo..", "...ooooo.....ooooo...", "....ooo.......oo.....", "......o.......o......",
+               ".....................", "......oo....ooo......", "......oooo.oooo......", "......oooo.oooo......",
+               ".....ooo....oooo.....", ".....oo.......oo.....", ".....o.........o.....", "....................."})},
+        {"one-pixel lines: each side drawn up to, not onto, its end point", 9, 5,
+         [](auto& r) {
+             const std::array<Point, 2> there = {{{0, 0}, {6, 2}}};
+             r.Polygon(there, kBlackPen, kRedBrush);
+         },
+         Rows({"##.......", "..###....", ".....##..", ".........", "........."})},
+    };
+    for (const auto& k : cases) {
+        Board board(k.width, k.height);
+        k.draw(board.Draw());
+        EXPECT_EQ(board.Art(), k.art) << k.name;
+    }
+}
+
+TEST(RasterPens, WidePensAndDashesCoverExactlyThesePixels)
+{
+    struct Case {
+        const char* name;
+        int32_t width, height;
+        std::function<void(raster::Rasterizer&)> draw;
+        std::string art;
+    } cases[] = {
+        {"width 4: centred on the outline, corners rounded by the pen's disc, the inside gives way", 17, 17,
+         [](auto& r) { r.Rectangle(Rect::fromLTRB(4, 4, 14, 14), Pen(4), kRedBrush); },
+         Rows({".................", ".................", "...###########...", "..#############..",
+               "..#############..", "..#############..", "..####ooooo####..", "..####ooooo####..",
+               "..####ooooo####..", "..####ooooo####..", "..####ooooo####..", "..#############..",
+               "..#############..", "..#############..", "...###########...", ".................",
+               "................."})},
+        {"psInsideFrame: the wide outline pulled inside the box", 12, 12,
+         [](auto& r) { r.Rectangle(Rect::fromLTRB(1, 1, 11, 11), Pen(4, psInsideFrame), kRedBrush); },
+         Rows({"............", "..########..", ".##########.", ".##########.", ".##########.", ".####oo####.",
+               ".####oo####.", ".##########.", ".##########.", ".##########.", "..########..", "............"})},
+        {"width 3 on an ellipse: the band of discs along the traced outline", 16, 14,
+         [](auto& r) { r.Ellipse(Rect::fromLTRB(2, 2, 14, 12), Pen(3), kRedBrush); },
+         Rows({"................", "......######....", "....##########..", "..#############.", ".#######oo####..",
+               ".#####ooooo####.", ".####ooooooo###.", ".####ooooooo###.", ".#####ooooo####.", ".#######oo####..",
+               "..#############.", "....##########..", "......######....", "................"})},
+        {"psDot: 3 on, 3 off, from the top-right corner counterclockwise; clear brush, clear gaps", 14, 5,
+         [](auto& r) { r.Rectangle(Rect::fromLTRB(0, 0, 14, 5), Pen(1, psDot), BrushState{clRed, bsClear}); },
+         Rows({"##...###...###", "#.............", ".............#", ".............#", ".###...###...#"})},
+        {"psDash: 18 on, 6 off; a solid brush paints the gaps its colour", 30, 3,
+         [](auto& r) { r.Rectangle(Rect::fromLTRB(0, 0, 30, 3), Pen(1, psDash), kRedBrush); },
+         Rows({"######oooooo##################", "#oooooooooooooooooooooooooooo#",
+               "###########oooooo#############"})},
+    };
+    for (const auto& k : cases) {
+        Board board(k.width, k.height);
+        k.draw(board.Draw());
+        EXPECT_EQ(board.Art(), k.art) << k.name;
+    }
+}
+
+TEST(RasterPens, EachModeCombinesPenAndDeviceByItsTruthTable)
+{
+    const uint32_t p = 0x0F33C5, d = 0x3C55A0;
+    struct Case {
+        TPenMode mode;
+        uint32_t expected;
+    } cases[] = {
+        {pmBlack, 0},           {pmWhite, 0xFFFFFF},     {pmNop, d},           {pmNot, ~d},
+        {pmCopy, p},            {pmNotCopy, ~p},         {pmMergePenNot, p | ~d}, {pmMaskPenNot, p & ~d},
+        {pmMergeNotPen, ~p | d}, {pmMaskNotPen, ~p & d}, {pmMerge, p | d},     {pmNotMerge, ~(p | d)},
+        {pmMask, p & d},        {pmNotMask, ~(p & d)},   {pmXor, p ^ d},       {pmNotXor, ~(p ^ d)},
+    };
+    for (const auto& k : cases)
+        EXPECT_EQ(raster::RopFor(k.mode).Apply(p, d), 0xFF000000u | (k.expected & 0xFFFFFFu)) << PenModeName(k.mode);
+}
+
+TEST(RasterPens, AOnePixelOutlineInAModeReachesTheBrushedEdgeAgain)
+{
+    // With a one-pixel pen GDI fills the whole inside, then draws the outline
+    // over it: under pmXor the edge pixels see the brush and then the pen.
+    Board board(6, 6);
+    board.Draw().Ellipse(Rect::fromLTRB(0, 0, 6, 6), PenState{RGB(0x10, 0x20, 0x30), 1, psSolid, pmXor},
+                         BrushState{RGB(0x01, 0x02, 0x04), bsSolid});
+    EXPECT_EQ(board.Pixel(0, 3), 0xFFFFFFu ^ 0x010204u ^ 0x102030u) << "edge: brush, then pen";
+    EXPECT_EQ(board.Pixel(3, 3), 0xFFFFFFu ^ 0x010204u) << "inside: brush only";
+}
+
+TEST(RasterBrushes, HatchesRepeatFromTheDeviceOriginAndLeaveTheirGaps)
+{
+    // One tile of each hatch, 'o' its lines.
+    const char* const tiles[] = {
+        "........|........|........|oooooooo|........|........|........|........", // bsHorizontal
+        "....o...|....o...|....o...|....o...|....o...|....o...|....o...|....o...", // bsVertical
+        "o.......|.o......|..o.....|...o....|....o...|.....o..|......o.|.......o", // bsFDiagonal
+        ".......o|......o.|.....o..|....o...|...o....|..o.....|.o......|o.......", // bsBDiagonal
+        "....o...|....o...|....o...|oooooooo|....o...|....o...|....o...|....o...", // bsCross
+        "o......o|.o....o.|..o..o..|...oo...|...oo...|..o..o..|.o....o.|o......o", // bsDiagCross
+    };
+    for (int style = bsHorizontal; style <= bsDiagCross; ++style) {
+        Board board(8, 8);
+        board.Draw().FillRect(Rect::fromLTRB(0, 0, 8, 8), BrushState{clRed, TBrushStyle(style)});
+        std::string art = tiles[style - bsHorizontal];
+        std::replace(art.begin(), art.end(), '|', '\n');
+        EXPECT_EQ(board.Art(), art) << BrushStyleName(TBrushStyle(style));
+    }
+}
+
+TEST(RasterFillRect, InvertedBoxesCoverTheRowsAndColumnsPastTheirEdges)
+{
+    Board board(8, 6);
+    board.Draw().FillRect(Rect::fromLTRB(0, 4, 2, 1), kRedBrush); // rows 2..4
+    board.Draw().FillRect(Rect::fromLTRB(6, 0, 3, 1), kRedBrush); // columns 4..6
+    EXPECT_EQ(board.Art(), Rows({"....ooo.", "........", "oo......", "oo......", "oo......", "........"}));
+}

@@ -1,0 +1,82 @@
+// GDI's region rules: pixel pictures of each kind of region (as GDI itself
+// builds them) and the set operations.
+#include "Board.h"
+#include "RegionShapes.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+using namespace raster;
+using raster::test::RegionArt;
+using raster::test::Rows;
+using shape::Point;
+using shape::Rect;
+
+namespace {
+
+const Rect kEverywhere = Rect::fromLTRB(-1000, -1000, 1000, 1000);
+
+} // namespace
+
+TEST(RegionShapes, EachRegionCoversExactlyThesePixels)
+{
+    const std::array<Point, 5> star = {{{10, 0}, {16, 19}, {0, 7}, {20, 7}, {4, 19}}};
+    struct Case {
+        const char* name;
+        SpanRegion region;
+        int32_t width, height;
+        std::string art;
+    } cases[] = {
+        {"elliptic: without the box's right column and bottom row",
+         RoundRectRegion(Rect::fromLTRB(0, 0, 11, 9), 11, 9, kEverywhere), 12, 10,
+         Rows({"...####.....", ".########...", "##########..", "##########..", "##########..", "##########..",
+               ".########...", "...####.....", "............", "............"})},
+        {"round rectangle: 6 x 4 corners", RoundRectRegion(Rect::fromLTRB(0, 0, 13, 10), 6, 4, kEverywhere), 13, 10,
+         Rows({".##########..", "############.", "############.", "############.", "############.",
+               "############.", "############.", "############.", ".##########..", "............."})},
+        {"corners under two pixels: the shrunk rectangle", RoundRectRegion(Rect::fromLTRB(0, 0, 5, 4), 2, 2, kEverywhere),
+         6, 5, Rows({"####..", "####..", "####..", "......", "......"})},
+        {"an ellipse far taller than wide: rows the corner walk never reaches stay empty",
+         RoundRectRegion(Rect::fromLTRB(0, 0, 4, 13), 4, 13, kEverywhere), 5, 14,
+         Rows({".....", ".#...", "###..", "###..", "###..", "###..", "###..", "###..", "###..", "###..", ".#...",
+               ".....", ".....", "....."})},
+        {"polygon, winding: the star's centre is inside", PolygonRegion(star, FillRule::Winding, kEverywhere), 21, 20,
+         Rows({".....................", "..........#..........", "..........#..........", "..........#..........",
+               ".........###.........", ".........###.........", ".........###.........", "####################.",
+               "..#################..", "...###############...", "....############.....", "......#########......",
+               ".......#######.......", "......#########......", "......#########......", "......####.####......",
+               ".....###....####.....", ".....##.......##.....", ".....#.........#.....", "....................."})},
+        {"cut to the limit", RoundRectRegion(Rect::fromLTRB(0, 0, 11, 9), 11, 9, Rect::fromLTRB(2, 1, 12, 3)), 12, 4,
+         Rows({"............", "..#######...", "..########..", "............"})},
+    };
+    for (const auto& k : cases)
+        EXPECT_EQ(RegionArt(k.region, k.width, k.height), k.art) << k.name;
+}
+
+TEST(SpanRegions, CombineGivesEachSetOperation)
+{
+    // a covers columns 1..5 of rows 0..1, b columns 3..7 of rows 1..2.
+    const SpanRegion a = SpanRegion::FromRect(1, 0, 6, 2), b = SpanRegion::FromRect(3, 1, 8, 3);
+    struct Case {
+        SetOp op;
+        const char* name;
+        std::string art;
+    } cases[] = {
+        {SetOp::And, "and", Rows({"........", "...###..", "........"})},
+        {SetOp::Or, "or", Rows({".#####..", ".#######", "...#####"})},
+        {SetOp::Xor, "xor", Rows({".#####..", ".##...##", "...#####"})},
+        {SetOp::Diff, "diff", Rows({".#####..", ".##.....", "........"})},
+    };
+    for (const auto& k : cases)
+        EXPECT_EQ(RegionArt(SpanRegion::Combine(a, b, k.op), 8, 3), k.art) << k.name;
+}
+
+TEST(SpanRegions, TouchingRunsMergeAndAUnionOfAnyOrderIsSorted)
+{
+    const SpanRegion u = SpanRegion::UnionOf({{1, 4, 6}, {0, 2, 3}, {1, 0, 2}, {1, 6, 7}, {0, 1, 2}});
+    const std::vector<Span> expected = {{0, 1, 3}, {1, 0, 2}, {1, 4, 7}};
+    EXPECT_EQ(std::vector<Span>(u.Spans().begin(), u.Spans().end()), expected);
+    EXPECT_TRUE(u.Contains(6, 1));
+    EXPECT_FALSE(u.Contains(3, 1));
+}
