@@ -236,10 +236,11 @@ void TMainFrm::setTopperColor(Qt::GlobalColor color)
 
 void TMainFrm::buildConfigurePage(QWidget* page)
 {
-    const QFont font = makeFont(kEditFont);
+    // The page's font, set before the edits exist: each lays out its text in
+    // it from the start, and none loads the window's font only to drop it.
+    page->setFont(makeFont(kEditFont));
     auto makeEdit = [&](QLineEdit* edit, const EditColumn& column, int k) {
         edit->setObjectName(numbered(column.namePrefix, k));
-        edit->setFont(font);
         edit->setGeometry(column.left, configureRowTop(k), column.width, kEditHeight);
     };
     for (int k = 1; k <= SlotStore::kSlots; ++k) {
