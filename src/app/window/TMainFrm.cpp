@@ -184,6 +184,9 @@ void TMainFrm::buildMainPage(QWidget* page)
 
 void TMainFrm::buildWebSitesPage(QWidget* page)
 {
+    // Before the site list exists, which lays out its first line when made:
+    // in the window's font, loaded for nothing, if this were set afterwards.
+    page->setFont(makeFont(kSitesFont));
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

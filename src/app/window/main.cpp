@@ -26,11 +26,14 @@ namespace {
 QIcon WindowIcon()
 {
     QIcon icon;
-    QDirIterator files(QStringLiteral(":/icons"), {QStringLiteral("dockrunner.png")}, QDir::Files,
-                       QDirIterator::Subdirectories);
+    // Compared by hand: a name filter would compile a regular expression.
+    QDirIterator files(QStringLiteral(":/icons"), QDir::Files, QDirIterator::Subdirectories);
     while (files.hasNext()) {
+        files.next();
+        if (files.fileName() != QLatin1String("dockrunner.png"))
+            continue;
         // Read as PNG, no guessing: to guess, Qt loads its image plugins and asks each.
-        QImageReader reader(files.next(), "png");
+        QImageReader reader(files.filePath(), "png");
         reader.setAutoDetectImageFormat(false);
         icon.addPixmap(QPixmap::fromImageReader(&reader));
     }
