@@ -40,18 +40,18 @@ namespace {
 
 // Rows (or columns) of a 256th of the extent each: on a small control most
 // of them are empty, and only the bands that cross a pixel boundary show.
-void FillStrips(const GradientFill& f, bool columns)
+void FillStrips(const GradientFill& f, Axes axes)
 {
-    const int32_t extent = columns ? f.w : f.h;
-    const int32_t breadth = columns ? f.h : f.w;
+    const int32_t extent = axes == Axes::Swapped ? f.w : f.h;
+    const int32_t breadth = axes == Axes::Swapped ? f.h : f.w;
     for (int32_t i = 0; i < 256; ++i) {
         f.StartBand(i);
-        f.canvas.FillRect(Oriented(Rect{0, MulDiv(i, extent, 256), breadth, MulDiv(i + 1, extent, 256)}, columns));
+        f.canvas.FillRect(Oriented(Rect{0, MulDiv(i, extent, 256), breadth, MulDiv(i + 1, extent, 256)}, axes));
     }
 }
 
-void FillRows(const GradientFill& f) { FillStrips(f, false); }
-void FillColumns(const GradientFill& f) { FillStrips(f, true); }
+void FillRows(const GradientFill& f) { FillStrips(f, Axes::AsWritten); }
+void FillColumns(const GradientFill& f) { FillStrips(f, Axes::Swapped); }
 
 // Boxes shrinking from all four sides by half a step per band, each painted
 // over the one before. The box is stepped before it is drawn, so band 0
@@ -75,10 +75,10 @@ void ShrinkingBands(const GradientFill& f, DrawBox drawBox)
 // end. The second rectangle is inverted: the canvas fills rows bottom + 1 to
 // top of it, so band i covers row extent - i from the far end (band 0 lands
 // one row outside the control).
-void CenterBands(const GradientFill& f, bool columns)
+void CenterBands(const GradientFill& f, Axes axes)
 {
-    const int32_t extent = columns ? f.w : f.h;
-    const int32_t breadth = columns ? f.h : f.w;
+    const int32_t extent = axes == Axes::Swapped ? f.w : f.h;
+    const int32_t breadth = axes == Axes::Swapped ? f.h : f.w;
     const int32_t n = extent / 2;
     for (int32_t i = 0; i <= n; ++i) {
         // On a 0 or 1 pixel extent n is 0, every MulDiv is -1, and the one
@@ -86,8 +86,8 @@ void CenterBands(const GradientFill& f, bool columns)
         f.StartBand(i, n);
         const int32_t edge = MulDiv(i, n, n);
         const int32_t next = MulDiv(i + 1, n, n);
-        f.canvas.FillRect(Oriented(Rect{0, edge, breadth, next}, columns));
-        f.canvas.FillRect(Oriented(Rect{0, extent - edge, breadth, extent - next}, columns));
+        f.canvas.FillRect(Oriented(Rect{0, edge, breadth, next}, axes));
+        f.canvas.FillRect(Oriented(Rect{0, extent - edge, breadth, extent - next}, axes));
     }
 }
 
@@ -125,8 +125,8 @@ void FillEllipseBands(const GradientFill& f)
     ShrinkingBands(f, [&](Rect box) { f.canvas.Ellipse(box); });
 }
 
-void FillHorizCenter(const GradientFill& f) { CenterBands(f, true); }
-void FillVertCenter(const GradientFill& f) { CenterBands(f, false); }
+void FillHorizCenter(const GradientFill& f) { CenterBands(f, Axes::Swapped); }
+void FillVertCenter(const GradientFill& f) { CenterBands(f, Axes::AsWritten); }
 
 void FillRCMix(const GradientFill& f)
 {
@@ -148,41 +148,55 @@ void FillRCModulo(const GradientFill& f)
 
 namespace {
 
+enum class ColorOrder { BrushFirst, GradientFirst };
+using enum ColorOrder;
+
 struct Layout {
+    TjvFillDirection direction;
     void (*fill)(const GradientFill&);
     // Four layouts run from the gradient colour to the brush colour; the
     // others from the brush colour to the gradient colour.
-    bool fromGradientColor;
+    ColorOrder order;
 };
 
 constexpr std::array<Layout, kFillDirectionCount> kLayouts = {{
-    {FillRows, false},         // jgdUp
-    {FillRows, true},          // jgdDown
-    {FillColumns, false},      // jgdLeft
-    {FillColumns, true},       // jgdRight
-    {FillRectBands, true},     // jgdRectOut
-    {FillRectBands, false},    // jgdRectIn
-    {FillHorizCenter, false},  // jgdHorizCenter
-    {FillVertCenter, false},   // jgdVertCenter
-    {FillEllipseBands, true},  // jgdCircOut
-    {FillEllipseBands, false}, // jgdCircIn
-    {FillNWSE, false},         // jgdNWSE
-    {FillNESW, false},         // jgdNESW
-    {FillSENW, false},         // jgdSENW
-    {FillSWNE, false},         // jgdSWNE
-    {FillURight, false},       // jgdUright
-    {FillULeft, false},        // jgdULeft
-    {FillUUp, false},          // jgdUUp
-    {FillUDown, false},        // jgdUDown
-    {FillRCMix, false},        // jgdRCMix
-    {FillRCModulo, false},     // jgdRCModulo
-    {FillQuatro, false},       // jgdQuatro
-    {FillDuo, false},          // jgdDuo
-    {FillLNE, false},          // jgdLNE
-    {FillLNW, false},          // jgdLNW
-    {FillUpDown, false},       // jgdUpDown
-    {FillLeftRight, false},    // jgdLeftRight
+    {jgdUp, FillRows, BrushFirst},
+    {jgdDown, FillRows, GradientFirst},
+    {jgdLeft, FillColumns, BrushFirst},
+    {jgdRight, FillColumns, GradientFirst},
+    {jgdRectOut, FillRectBands, GradientFirst},
+    {jgdRectIn, FillRectBands, BrushFirst},
+    {jgdHorizCenter, FillHorizCenter, BrushFirst},
+    {jgdVertCenter, FillVertCenter, BrushFirst},
+    {jgdCircOut, FillEllipseBands, GradientFirst},
+    {jgdCircIn, FillEllipseBands, BrushFirst},
+    {jgdNWSE, FillNWSE, BrushFirst},
+    {jgdNESW, FillNESW, BrushFirst},
+    {jgdSENW, FillSENW, BrushFirst},
+    {jgdSWNE, FillSWNE, BrushFirst},
+    {jgdUright, FillURight, BrushFirst},
+    {jgdULeft, FillULeft, BrushFirst},
+    {jgdUUp, FillUUp, BrushFirst},
+    {jgdUDown, FillUDown, BrushFirst},
+    {jgdRCMix, FillRCMix, BrushFirst},
+    {jgdRCModulo, FillRCModulo, BrushFirst},
+    {jgdQuatro, FillQuatro, BrushFirst},
+    {jgdDuo, FillDuo, BrushFirst},
+    {jgdLNE, FillLNE, BrushFirst},
+    {jgdLNW, FillLNW, BrushFirst},
+    {jgdUpDown, FillUpDown, BrushFirst},
+    {jgdLeftRight, FillLeftRight, BrushFirst},
 }};
+
+constexpr bool InDirectionOrder(const std::array<Layout, kFillDirectionCount>& layouts)
+{
+    for (size_t i = 0; i < layouts.size(); ++i) {
+        if (layouts[i].direction != i)
+            return false;
+    }
+    return true;
+}
+static_assert(InDirectionOrder(kLayouts), "one row per direction, in the enumeration's order");
 
 // The from and to colours.
 std::pair<TColor, TColor> Ends(const Layout* layout, const GradientSpec& spec)
@@ -191,7 +205,7 @@ std::pair<TColor, TColor> Ends(const Layout* layout, const GradientSpec& spec)
     // for both ends.
     if (!layout)
         return {spec.gradientColor, spec.gradientColor};
-    if (layout->fromGradientColor)
+    if (layout->order == GradientFirst)
         return {spec.gradientColor, spec.brushColor};
     return {spec.brushColor, spec.gradientColor};
 }

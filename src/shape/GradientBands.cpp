@@ -106,17 +106,18 @@ namespace {
 // A U one band thick: its base walks across the whole control in full steps
 // while its two arms close in from both sides in half steps; it opens onto
 // the edge opposite the base's start. Written for a base that walks along x
-// (the U lying on its side); `upright` turns it so the base walks along y.
+// (the U lying on its side); swapped axes turn it so the base walks along y.
 
-void UBands(const GradientFill& f, bool upright, bool fromEnd)
+void UBands(const GradientFill& f, Axes axes, WalkFrom from)
 {
+    const bool upright = axes == Axes::Swapped;
     const int32_t depthSize = upright ? f.h : f.w;
     const int32_t acrossSize = upright ? f.w : f.h;
     const Held depthStep = upright ? f.steps.hf : f.steps.wf;
     const Held armStep = upright ? f.steps.wh : f.steps.hh;
-    const int32_t open = fromEnd ? 0 : depthSize - 1;
+    const int32_t open = from == WalkFrom::End ? 0 : depthSize - 1;
     ForEachBand(f, [&](int32_t i) {
-        const BandEdges base = BandEdges::Walk(i, depthStep, depthSize, fromEnd);
+        const BandEdges base = BandEdges::Walk(i, depthStep, depthSize, from);
         const BandEdges nearArm = BandEdges::FromStart(i, armStep);
         const BandEdges farArm = BandEdges::FromEnd(i, armStep, acrossSize);
         const int32_t bo = Trunc(base.outer), bi = Trunc(base.inner);
@@ -127,7 +128,7 @@ void UBands(const GradientFill& f, bool upright, bool fromEnd)
             Point{open, fi}, Point{bi, fi}, Point{bi, ni}, Point{open, ni},
         };
         for (Point& p : points)
-            p = Oriented(p, upright);
+            p = Oriented(p, axes);
         f.canvas.Polygon(points);
     });
 }
@@ -161,14 +162,14 @@ Halves WidthHalves(const GradientFill& f, int32_t i)
 // ---- L shapes -----------------------------------------------------------------
 //
 // An L one band thick, its foot along the bottom and its upright walking
-// across from the left edge (or from the right edge, `fromRight`); the
-// corner moves towards the opposite top corner.
+// across from the left edge (or from the right edge); the corner moves
+// towards the opposite top corner.
 
-void LBands(const GradientFill& f, bool fromRight)
+void LBands(const GradientFill& f, WalkFrom from)
 {
-    const int32_t open = fromRight ? 0 : f.w - 1;
+    const int32_t open = from == WalkFrom::End ? 0 : f.w - 1;
     ForEachBand(f, [&](int32_t i) {
-        const BandEdges x = BandEdges::Walk(i, f.steps.wf, f.w, fromRight);
+        const BandEdges x = BandEdges::Walk(i, f.steps.wf, f.w, from);
         const BandEdges y = BandEdges::FromEnd(i, f.steps.hf, f.h);
         const int32_t xo = Trunc(x.outer), xi = Trunc(x.inner);
         const int32_t yo = Trunc(y.outer), yi = Trunc(y.inner);
@@ -184,10 +185,11 @@ void LBands(const GradientFill& f, bool fromRight)
 // Two half-width strips per band: the first half's walks down from the top,
 // the second half's up from the bottom. The second half ends at w - 1 and
 // its strips at h - 1 exclusive, so it never covers the last column or row.
-// Written for rows (jgdUpDown); `columns` turns it into jgdLeftRight.
+// Written for rows (jgdUpDown); swapped axes turn it into jgdLeftRight.
 
-void SplitBands(const GradientFill& f, bool columns)
+void SplitBands(const GradientFill& f, Axes axes)
 {
+    const bool columns = axes == Axes::Swapped;
     const int32_t extent = columns ? f.w : f.h;
     const int32_t breadth = columns ? f.h : f.w;
     const Held step = columns ? f.steps.wf : f.steps.hf;
@@ -195,17 +197,17 @@ void SplitBands(const GradientFill& f, bool columns)
     ForEachBand(f, [&](int32_t i) {
         const BandEdges down = BandEdges::FromStart(i, step);
         const BandEdges up = BandEdges::FromEnd(i, step, extent);
-        f.canvas.FillRect(Oriented(Rect{0, Trunc(down.outer), middle, Trunc(down.inner)}, columns));
-        f.canvas.FillRect(Oriented(Rect{middle, Trunc(up.inner), breadth - 1, Trunc(up.outer)}, columns));
+        f.canvas.FillRect(Oriented(Rect{0, Trunc(down.outer), middle, Trunc(down.inner)}, axes));
+        f.canvas.FillRect(Oriented(Rect{middle, Trunc(up.inner), breadth - 1, Trunc(up.outer)}, axes));
     });
 }
 
 } // namespace
 
-void FillURight(const GradientFill& f) { UBands(f, false, false); }
-void FillULeft(const GradientFill& f) { UBands(f, false, true); }
-void FillUUp(const GradientFill& f) { UBands(f, true, true); }
-void FillUDown(const GradientFill& f) { UBands(f, true, false); }
+void FillURight(const GradientFill& f) { UBands(f, Axes::AsWritten, WalkFrom::Start); }
+void FillULeft(const GradientFill& f) { UBands(f, Axes::AsWritten, WalkFrom::End); }
+void FillUUp(const GradientFill& f) { UBands(f, Axes::Swapped, WalkFrom::End); }
+void FillUDown(const GradientFill& f) { UBands(f, Axes::Swapped, WalkFrom::Start); }
 
 void FillQuatro(const GradientFill& f)
 {
@@ -232,10 +234,10 @@ void FillDuo(const GradientFill& f)
     });
 }
 
-void FillLNE(const GradientFill& f) { LBands(f, false); }
-void FillLNW(const GradientFill& f) { LBands(f, true); }
+void FillLNE(const GradientFill& f) { LBands(f, WalkFrom::Start); }
+void FillLNW(const GradientFill& f) { LBands(f, WalkFrom::End); }
 
-void FillUpDown(const GradientFill& f) { SplitBands(f, false); }
-void FillLeftRight(const GradientFill& f) { SplitBands(f, true); }
+void FillUpDown(const GradientFill& f) { SplitBands(f, Axes::AsWritten); }
+void FillLeftRight(const GradientFill& f) { SplitBands(f, Axes::Swapped); }
 
 } // namespace shape::gradient

@@ -65,11 +65,16 @@ void ForEachBand(const GradientFill& f, DrawBand drawBand, int32_t count = 256)
 
 // Layouts that come in a horizontal and a vertical variant are written once,
 // for one axis, and turned with these.
-constexpr Rect Oriented(Rect r, bool swapAxes)
+enum class Axes { AsWritten, Swapped };
+
+constexpr Rect Oriented(Rect r, Axes axes)
 {
-    return swapAxes ? Rect{r.top, r.left, r.bottom, r.right} : r;
+    return axes == Axes::Swapped ? Rect{r.top, r.left, r.bottom, r.right} : r;
 }
-constexpr Point Oriented(Point p, bool swapAxes) { return swapAxes ? Point{p.y, p.x} : p; }
+constexpr Point Oriented(Point p, Axes axes) { return axes == Axes::Swapped ? Point{p.y, p.x} : p; }
+
+// Where a band walks in from along its axis: the axis's start or its end.
+enum class WalkFrom { Start, End };
 
 // The outer and inner edge of band i along one axis.
 struct BandEdges {
@@ -88,9 +93,9 @@ struct BandEdges {
         const Real outer = (Real(size) - 1) - Real(i) * step;
         return {outer, outer - step};
     }
-    static BandEdges Walk(int32_t i, Held step, int32_t size, bool fromEnd)
+    static BandEdges Walk(int32_t i, Held step, int32_t size, WalkFrom from)
     {
-        return fromEnd ? FromEnd(i, step, size) : FromStart(i, step);
+        return from == WalkFrom::End ? FromEnd(i, step, size) : FromStart(i, step);
     }
 };
 

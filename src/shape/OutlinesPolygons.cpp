@@ -91,7 +91,7 @@ void TjvShape::DrawArrow(Canvas& canvas, const ShapeFrame& f)
 
 void TjvShape::DrawDiamond(Canvas& canvas, const ShapeFrame& f) { DrawPolygonShape(canvas, Evaluated(f, kDiamond)); }
 
-void TjvShape::DrawOctagon(Canvas& canvas, const ShapeFrame& f)
+void TjvShape::DrawOctagonOr4Point(Canvas& canvas, const ShapeFrame& f)
 {
     DrawPolygonShape(canvas, Evaluated(f, Shape() == jst4Point ? k4Point : kOctagon));
 }

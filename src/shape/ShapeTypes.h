@@ -22,7 +22,8 @@ enum TjvShapeType : uint8_t {
     jstN, jstMatta, jstPistacheTop, jstPistacheBottom, jstPistacheLeft, jstPistacheRight,
     jst1Hole, jst1HoleBig, jstflower,
 };
-constexpr int kShapeTypeCount = 69;
+constexpr int kShapeTypeCount = jstflower + 1;
+static_assert(kShapeTypeCount == 69, "an outline was added or lost");
 
 // The 26 gradient band layouts, in their stored order (`jgdUright` as stored).
 enum TjvFillDirection : uint8_t {
@@ -31,7 +32,8 @@ enum TjvFillDirection : uint8_t {
     jgdUright, jgdULeft, jgdUUp, jgdUDown, jgdRCMix, jgdRCModulo, jgdQuatro, jgdDuo,
     jgdLNE, jgdLNW, jgdUpDown, jgdLeftRight,
 };
-constexpr int kFillDirectionCount = 26;
+constexpr int kFillDirectionCount = jgdLeftRight + 1;
+static_assert(kFillDirectionCount == 26, "a band layout was added or lost");
 
 // Names of values inside the enumeration; nullopt for a value beyond it.
 std::optional<std::string_view> ShapeTypeName(TjvShapeType shape);

@@ -3,6 +3,8 @@
 #include "Gradient.h"
 
 #include <algorithm>
+#include <cassert>
+#include <span>
 
 namespace shape {
 
@@ -48,50 +50,70 @@ void TjvShape::SetCaptionY(int32_t y) { if (Store(m_captionY, y)) Invalidate(); 
 void TjvShape::SetCaptionCentered(bool on) { if (Store(m_captionCentered, on)) Invalidate(); }
 void TjvShape::SetbyUser(bool on) { if (Store(m_byUser, on)) Invalidate(); }
 
+namespace {
+
+// The runs of a routine table must cover every shape once, in the
+// enumeration's order.
+template <typename Run>
+constexpr bool CoversEveryShapeInOrder(std::span<const Run> runs)
+{
+    int next = 0;
+    for (const Run& run : runs) {
+        if (run.first != next || run.last < run.first)
+            return false;
+        next = run.last + 1;
+    }
+    return next == kShapeTypeCount;
+}
+
+} // namespace
+
 TjvShape::Routine TjvShape::RoutineFor(TjvShapeType shape)
 {
-    static constexpr std::array<Routine, kShapeTypeCount> kRoutines = {
-        &TjvShape::DrawRectangle, &TjvShape::DrawRectangle,             // 0, 1
-        &TjvShape::DrawRoundRect, &TjvShape::DrawRoundRect,             // 2, 3
-        &TjvShape::DrawEllipse, &TjvShape::DrawEllipse,                 // 4, 5
-        &TjvShape::DrawValve, &TjvShape::DrawValve,                     // 6, 7
-        &TjvShape::DrawHouse,                                           // 8
-        &TjvShape::DrawTriangle, &TjvShape::DrawTriangle,               // 9, 10
-        &TjvShape::DrawTriangle, &TjvShape::DrawTriangle,               // 11, 12
-        &TjvShape::DrawArrow, &TjvShape::DrawArrow,                     // 13, 14
-        &TjvShape::DrawArrow, &TjvShape::DrawArrow,                     // 15, 16
-        &TjvShape::DrawDiamond,                                         // 17
-        &TjvShape::DrawOctagon,                                         // 18
-        &TjvShape::DrawHexagon, &TjvShape::DrawHexagon,                 // 19, 20
-        &TjvShape::DrawUBar, &TjvShape::DrawUBar,                       // 21, 22
-        &TjvShape::DrawUBar, &TjvShape::DrawUBar,                       // 23, 24
-        &TjvShape::DrawChair, &TjvShape::DrawChair,                     // 25, 26
-        &TjvShape::DrawBowl, &TjvShape::DrawBowl,                       // 27, 28
-        &TjvShape::DrawBowl, &TjvShape::DrawBowl,                       // 29, 30
-        &TjvShape::DrawBar, &TjvShape::DrawBar,                         // 31, 32
-        &TjvShape::DrawOctagon,                                         // 33
-        &TjvShape::DrawWaggle,                                          // 34
-        &TjvShape::DrawCloud, &TjvShape::DrawCloud,                     // 35, 36
-        &TjvShape::DrawCloud, &TjvShape::DrawCloud,                     // 37, 38
-        &TjvShape::DrawTorus,                                           // 39
-        &TjvShape::DrawFrame, &TjvShape::DrawFrame,                     // 40, 41
-        &TjvShape::DrawLBar, &TjvShape::DrawLBar,                       // 42, 43
-        &TjvShape::DrawLBar, &TjvShape::DrawLBar,                       // 44, 45
-        &TjvShape::DrawTwoHoles, &TjvShape::DrawTwoHoles,               // 46, 47
-        &TjvShape::DrawCube, &TjvShape::DrawCube, &TjvShape::DrawCube,  // 48 to 50
-        &TjvShape::DrawCube, &TjvShape::DrawCube,                       // 51, 52
-        &TjvShape::DrawRoof, &TjvShape::DrawRoof,                       // 53, 54
-        &TjvShape::DrawRoof, &TjvShape::DrawRoof,                       // 55, 56
-        &TjvShape::DrawPyramid,                                         // 57
-        &TjvShape::DrawMoret,                                           // 58
-        &TjvShape::DrawLetter, &TjvShape::DrawLetter,                   // 59, 60
-        &TjvShape::DrawMatta,                                           // 61
-        &TjvShape::DrawPistache, &TjvShape::DrawPistache,               // 62, 63
-        &TjvShape::DrawPistache, &TjvShape::DrawPistache,               // 64, 65
-        &TjvShape::DrawOneHole, &TjvShape::DrawOneHole,                 // 66, 67
-        &TjvShape::DrawFlower,                                          // 68
+    // A run of consecutive shapes drawn by one routine.
+    struct RoutineRun {
+        TjvShapeType first;
+        TjvShapeType last;
+        Routine routine;
     };
-    return shape < kRoutines.size() ? kRoutines[shape] : nullptr;
+    static constexpr RoutineRun kRuns[] = {
+        {jstRectangle, jstSquare, &TjvShape::DrawRectangle},
+        {jstRoundRect, jstRoundSquare, &TjvShape::DrawRoundRect},
+        {jstEllipse, jstCircle, &TjvShape::DrawEllipse},
+        {jstValve, jstValveUp, &TjvShape::DrawValve},
+        {jstHouse, jstHouse, &TjvShape::DrawHouse},
+        {jstTriangleRight, jstTriangleDown, &TjvShape::DrawTriangle},
+        {jstArrowRight, jstArrowDown, &TjvShape::DrawArrow},
+        {jstDiamond, jstDiamond, &TjvShape::DrawDiamond},
+        {jstOctagon, jstOctagon, &TjvShape::DrawOctagonOr4Point},
+        {jstHexagon, jstHexagonFlat, &TjvShape::DrawHexagon},
+        {jstUBarUp, jstUBarRight, &TjvShape::DrawUBar},
+        {jstChairLeft, jstChairRight, &TjvShape::DrawChair},
+        {jstBowlLeft, jstBowlUp, &TjvShape::DrawBowl},
+        {jstIBar, jstHBar, &TjvShape::DrawBar},
+        {jst4Point, jst4Point, &TjvShape::DrawOctagonOr4Point},
+        {jstWaggle, jstWaggle, &TjvShape::DrawWaggle},
+        {jstCloudLeft, jstDoubleOvalV, &TjvShape::DrawCloud},
+        {jstTorus, jstTorus, &TjvShape::DrawTorus},
+        {jstFrame, jstFrameNarrow, &TjvShape::DrawFrame},
+        {jstLBarUpLeft, jstLBarRight, &TjvShape::DrawLBar},
+        {jst2HoleHoriz, jst2HoleVert, &TjvShape::DrawTwoHoles},
+        {jstCubeUpRight, jstCubeHalf, &TjvShape::DrawCube},
+        {jstRoofRight, jstRoofBack, &TjvShape::DrawRoof},
+        {jstPyramid, jstPyramid, &TjvShape::DrawPyramid},
+        {jstMoret, jstMoret, &TjvShape::DrawMoret},
+        {jstZ, jstN, &TjvShape::DrawLetter},
+        {jstMatta, jstMatta, &TjvShape::DrawMatta},
+        {jstPistacheTop, jstPistacheRight, &TjvShape::DrawPistache},
+        {jst1Hole, jst1HoleBig, &TjvShape::DrawOneHole},
+        {jstflower, jstflower, &TjvShape::DrawFlower},
+    };
+    static_assert(CoversEveryShapeInOrder(std::span<const RoutineRun>(kRuns)));
+    for (const RoutineRun& run : kRuns) {
+        if (shape >= run.first && shape <= run.last)
+            return run.routine;
+    }
+    return nullptr;
 }
 
 void TjvShape::Paint(Canvas& canvas)
@@ -112,6 +134,7 @@ void TjvShape::Paint(Canvas& canvas)
 Region TjvShape::ClipRegions::Add(Region r)
 {
     // The routines create at most five regions; the array is sized with room.
+    assert(m_count < m_items.size() && "a shape routine made more regions than ClipRegions holds");
     if (m_count < m_items.size())
         m_items[m_count++] = r;
     return r;
@@ -163,6 +186,7 @@ void TjvShape::DrawSolidShape(Canvas& canvas, std::span<const Point> silhouette,
 {
     FillGradientThrough(canvas, [&](ClipRegions& regions) {
         std::array<Point, kMaxPoints> shifted{};
+        assert(silhouette.size() <= kMaxPoints && "a silhouette longer than kMaxPoints");
         const size_t n = std::min(silhouette.size(), kMaxPoints);
         for (size_t i = 0; i < n; ++i)
             shifted[i] = Shifted(silhouette[i]);
@@ -196,6 +220,8 @@ void TjvShape::DrawParts(Canvas& canvas, std::span<const BoxPart> parts)
 void TjvShape::FillCompound(Canvas& canvas, const ShapeFrame& f, PartKind destination,
                             std::span<const BoxPart> parts, TCombineMode mode) const
 {
+    // Two parts at the least, since the first combination takes two.
+    assert(parts.size() >= 2 && parts.size() <= kMaxParts && "a compound shape of 2 to kMaxParts parts");
     FillGradientThrough(canvas, [&](ClipRegions& regions) {
         const Region dest = regions.Add(CreatePartRgn(canvas, {destination, frame::kFullBox.Of(f)}));
         std::array<Region, kMaxParts> made{};

@@ -144,7 +144,7 @@ private:
     void DrawTriangle(Canvas& canvas, const ShapeFrame& f);
     void DrawArrow(Canvas& canvas, const ShapeFrame& f);
     void DrawDiamond(Canvas& canvas, const ShapeFrame& f);
-    void DrawOctagon(Canvas& canvas, const ShapeFrame& f);
+    void DrawOctagonOr4Point(Canvas& canvas, const ShapeFrame& f);
     void DrawHexagon(Canvas& canvas, const ShapeFrame& f);
     void DrawChair(Canvas& canvas, const ShapeFrame& f);
     void DrawWaggle(Canvas& canvas, const ShapeFrame& f);

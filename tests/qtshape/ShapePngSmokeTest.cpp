@@ -10,17 +10,40 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace {
 
 QString g_tool;
 
-int RunTool(const QStringList& args)
+struct ToolRun {
+    int status;
+    QByteArray errors;
+};
+
+// The tool's exit status (-1 when it did not exit by itself) and what it
+// wrote to standard error; with a file-size limit, every write past it fails
+// as on a full disk.
+ToolRun RunToolWithErrors(const QStringList& args, rlim_t fileSizeLimit = RLIM_INFINITY)
 {
     QProcess tool;
+    tool.setChildProcessModifier([fileSizeLimit] {
+        if (fileSizeLimit == RLIM_INFINITY)
+            return;
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{fileSizeLimit, fileSizeLimit};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    });
     tool.start(g_tool, args);
     if (!tool.waitForFinished(60000))
-        return -1;
-    return tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1;
+        return {-1, {}};
+    return {tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1, tool.readAllStandardError()};
+}
+
+int RunTool(const QStringList& args)
+{
+    return RunToolWithErrors(args).status;
 }
 
 QRgb At(const QImage& image, int x, int y) { return image.pixel(x, y) & 0xFFFFFFu; }
@@ -85,6 +108,33 @@ TEST_F(ShapePng, AControlWithoutPixelsFailsAndWritesNothing)
 {
     EXPECT_EQ(RunTool({"--width", "0", "--png", File("none.png")}), 1);
     EXPECT_FALSE(QFile::exists(File("none.png")));
+}
+
+// A disk that fills up during the write must cost neither the earlier
+// picture nor a success status.
+TEST_F(ShapePng, AWriteThatFailsKeepsTheEarlierFileAndSaysWhy)
+{
+    const struct {
+        const char* option;
+        const char* file;
+    } outputs[] = {{"--png", "big.png"}, {"--trace", "big.trace"}, {"--gallery", "gallery.png"}};
+    for (const auto& output : outputs) {
+        const QString file = File(output.file);
+        QFile earlier(file);
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly) && earlier.write("earlier") == 7);
+        earlier.close();
+        const ToolRun run = RunToolWithErrors({"--width", "300", "--height", "200", "--gradient", "1", "--fill",
+                                           "jgdRCModulo", QString::fromLatin1(output.option), file},
+                                          /*fileSizeLimit=*/512);
+        EXPECT_EQ(run.status, 1) << output.option;
+        EXPECT_TRUE(run.errors.contains("dockrunner-shape: cannot write " + file.toLocal8Bit() + ": File too large"))
+            << output.option << ": " << run.errors.toStdString();
+        QFile kept(file);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), QByteArray("earlier")) << output.option;
+        EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1) << "a temporary left behind";
+        QFile::remove(file);
+    }
 }
 
 int main(int argc, char** argv)

@@ -130,6 +130,7 @@ TEST(TjvShape, GradientShapeClipsThroughItsShiftedRegionAndRestoresTheOutlinePen
     s.SetbyUser(true);
     s.SetPen({clGray, 4, psDash, pmXor});
     s.SetBrush({clBlack, bsDiagCross});
+    s.SetGradientColor(clWhite);
     const auto lines = PaintLines(s);
     ASSERT_GE(lines.size(), 5u);
     EXPECT_EQ(lines.front(), "CreatePolygonRgn r1 WINDING 16 102 42 232 119 363 42 493 119 623 42 558 197 623 353 "
@@ -138,10 +139,12 @@ TEST(TjvShape, GradientShapeClipsThroughItsShiftedRegionAndRestoresTheOutlinePen
     const size_t n = lines.size();
     EXPECT_EQ(lines[n - 3], "SelectClipRgn NULL");
     EXPECT_EQ(lines[n - 2], "DeleteObject r1");
-    // The outline keeps the fill's pmCopy, not the control's pmXor, and draws with a clear brush.
-    EXPECT_EQ(lines[n - 1].substr(lines[n - 1].find('|')), "| pen 0x00808080 4 psDash pmCopy | brush "
-                                                           + lines[n - 1].substr(lines[n - 1].rfind("0x"), 10)
-                                                           + " bsClear");
+    // The outline keeps the fill's pmCopy, not the control's pmXor, and draws
+    // with a clear brush that still holds the last band's colour, the
+    // gradient colour: neither the control's pen mode nor its brush colour
+    // comes back.
+    EXPECT_EQ(lines[n - 1].substr(lines[n - 1].find('|')),
+              "| pen 0x00808080 4 psDash pmCopy | brush 0x00FFFFFF bsClear");
     EXPECT_EQ(lines[n - 1].rfind("Polygon 16 2 2 132 79 263 2 393 79 523 2 458 157 523 313 458 468 523 623 393 546 "
                                  "263 623 132 546 2 623 67 468 2 313 67 157 |", 0),
               0u);

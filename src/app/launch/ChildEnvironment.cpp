@@ -2,10 +2,10 @@
 
 namespace ChildEnvironment {
 
-QProcessEnvironment withoutLauncherOnly(QProcessEnvironment environment)
+Environment withoutLauncherOnly(Environment environment)
 {
     for (const char* name : kLauncherOnly)
-        environment.remove(QString::fromLatin1(name));
+        environment.remove(name);
     return environment;
 }
 

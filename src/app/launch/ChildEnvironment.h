@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QProcessEnvironment>
+#include "Environment.h"
 
 #include <array>
 
@@ -18,7 +18,7 @@ inline constexpr std::array<const char*, 5> kLauncherOnly{
     "DOCKRUNNER_SCREENSHOTS",
 };
 
-QProcessEnvironment withoutLauncherOnly(QProcessEnvironment environment);
+Environment withoutLauncherOnly(Environment environment);
 
 // Removes them from this process too, once the platform has read them, so that
 // programs the desktop opener starts on the launcher's behalf do not get them.

@@ -1,14 +1,13 @@
 #include "DetachedProcess.h"
 
+#include "InheritedDescriptors.h"
+
 #include <QFile>
 
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
-#include <linux/close_range.h>
-#include <sys/resource.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -48,26 +47,6 @@ private:
     ::_exit(127);
 }
 
-// Marked close-on-exec rather than closed, so that the failure pipe still
-// works until the exec succeeds.
-void markInheritedDescriptorsCloseOnExec()
-{
-    constexpr unsigned kFirst = 3;
-    if (::syscall(SYS_close_range, kFirst, ~0U, CLOSE_RANGE_CLOEXEC) == 0)
-        return;
-    // Kernels before 5.11: walk the descriptor table.
-    rlimit limit{};
-    constexpr rlim_t kWalkAtMost = 1 << 16;
-    const rlim_t end = ::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < kWalkAtMost
-        ? limit.rlim_cur
-        : kWalkAtMost;
-    for (int fd = kFirst; rlim_t(fd) < end; ++fd) {
-        const int flags = ::fcntl(fd, F_GETFD);
-        if (flags >= 0)
-            ::fcntl(fd, F_SETFD, flags | FD_CLOEXEC);
-    }
-}
-
 // The program's own process, a grandchild of the launcher, so that init and
 // not the launcher reaps it.
 [[noreturn]] void runProgram(int failureFd, const char* folder, const char* program, char* const* argv,
@@ -79,7 +58,9 @@ void markInheritedDescriptorsCloseOnExec()
     ::signal(SIGPIPE, SIG_DFL);
     if (::chdir(folder) != 0)
         report(failureFd, ChildFailure::EnterFolder);
-    markInheritedDescriptorsCloseOnExec();
+    // Marked close-on-exec rather than closed, so that the failure pipe
+    // still works until the exec succeeds.
+    MarkInheritedDescriptorsCloseOnExec();
     ::execve(program, argv, envp);
     report(failureFd, ChildFailure::Exec);
 }
@@ -108,11 +89,8 @@ QString DetachedProcess::start() const
     QList<QByteArray> argumentBytes{programPath};
     for (const QString& argument : arguments)
         argumentBytes << argument.toLocal8Bit();
-    QList<QByteArray> environmentBytes;
-    for (const QString& variable : environment.toStringList())
-        environmentBytes << variable.toLocal8Bit();
     const CStrings argv(argumentBytes);
-    const CStrings envp(environmentBytes);
+    const CStrings envp(environment.entries());
 
     int failurePipe[2];
     if (::pipe2(failurePipe, O_CLOEXEC) != 0)

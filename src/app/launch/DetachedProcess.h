@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QProcessEnvironment>
+#include "Environment.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -14,7 +15,7 @@ struct DetachedProcess {
     QString program; // a path; no search is done here
     QStringList arguments;
     QString folder;
-    QProcessEnvironment environment;
+    Environment environment;
 
     // Returns the error to report, empty when the program is running.
     QString start() const;

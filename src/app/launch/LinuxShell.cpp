@@ -6,9 +6,10 @@
 #include "LaunchRequest.h"
 
 #include <QDir>
+#include <QFile>
 #include <QUrl>
 
-LinuxShell::LinuxShell(ErrorReporter& errors, QProcessEnvironment childEnvironment, DesktopOpener opener)
+LinuxShell::LinuxShell(ErrorReporter& errors, Environment childEnvironment, DesktopOpener opener)
     : m_errors(errors)
     , m_environment(std::move(childEnvironment))
     , m_opener(std::move(opener))
@@ -17,8 +18,9 @@ LinuxShell::LinuxShell(ErrorReporter& errors, QProcessEnvironment childEnvironme
 
 void LinuxShell::execute(const LaunchRequest& request)
 {
-    const QString home = m_environment.value(QStringLiteral("HOME"), QDir::homePath());
-    const LaunchPlanner planner({m_environment.value(QStringLiteral("PATH")), home, QDir::currentPath(),
+    const QByteArray homeBytes = m_environment.value("HOME");
+    const QString home = homeBytes.isEmpty() ? QDir::homePath() : QFile::decodeName(homeBytes);
+    const LaunchPlanner planner({QFile::decodeName(m_environment.value("PATH")), home, QDir::currentPath(),
                                  m_opener.hasDefaultFileManager});
     const LaunchPlan plan = planner.plan(request);
     switch (plan.kind) {
@@ -37,7 +39,9 @@ void LinuxShell::execute(const LaunchRequest& request)
 void LinuxShell::openAddress(const QString& address)
 {
     const QUrl url(address, QUrl::StrictMode);
-    if (!url.isValid() || url.isRelative()) {
+    // User information in a site's address ("www.@evil.example") hides the
+    // host it really names: no site of the list needs it.
+    if (!url.isValid() || url.isRelative() || !url.userInfo().isEmpty()) {
         m_errors.showError(QStringLiteral("Cannot open \"%1\": it is not a valid web address.").arg(address));
         return;
     }

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "DesktopOpener.h"
+#include "Environment.h"
 #include "Shell.h"
-
-#include <QProcessEnvironment>
 
 class ErrorReporter;
 class QUrl;
@@ -15,7 +14,7 @@ struct LaunchPlan;
 // is reported, naming what was tried.
 class LinuxShell final : public Shell {
 public:
-    LinuxShell(ErrorReporter& errors, QProcessEnvironment childEnvironment,
+    LinuxShell(ErrorReporter& errors, Environment childEnvironment,
                DesktopOpener opener = DesktopOpener::system());
 
     void execute(const LaunchRequest& request) override;
@@ -26,6 +25,6 @@ private:
     void openUrl(const QUrl& url);
 
     ErrorReporter& m_errors;
-    QProcessEnvironment m_environment;
+    Environment m_environment;
     DesktopOpener m_opener;
 };

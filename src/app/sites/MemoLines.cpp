@@ -20,6 +20,15 @@ QStringList MemoLines(QStringView text)
     return lines;
 }
 
+QString MemoShownLine(QString line)
+{
+    for (QChar& c : line) {
+        if (c == QChar::ParagraphSeparator || c == u'\uFDD0' || c == u'\uFDD1')
+            c = QChar::ReplacementCharacter;
+    }
+    return line;
+}
+
 QString JoinLinesCrLf(const QStringList& lines)
 {
     qsizetype size = 0;

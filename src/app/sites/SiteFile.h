@@ -33,12 +33,17 @@ public:
     QString save(QStringView memoText);
 
 private:
-    QByteArray encodeLine(const QString& line, QHash<QString, qsizetype>& used) const;
+    // For each of the memo's lines, the loaded line whose bytes it takes, or
+    // -1 for a line to encode.
+    QList<qsizetype> matchLoadedLines(const QStringList& lines) const;
 
     DataFile m_file;
     QString m_text;
-    // The bytes each loaded line came with, keyed by its text, in file order.
-    QHash<QString, QList<QByteArray>> m_loadedBytes;
+    // Each loaded line's text (as the memo shows it) and bytes, in file order,
+    // and where each text stands.
+    QStringList m_loadedTexts;
+    QList<QByteArray> m_loadedBytes;
+    QHash<QString, QList<qsizetype>> m_loadedAt;
     TextEncoding m_encoding = TextEncoding::Utf8;
 };
 

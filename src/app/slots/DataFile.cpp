@@ -1,9 +1,34 @@
 #include "DataFile.h"
 
+#include "AtomicSave.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Opens a regular file for reading. Without O_NONBLOCK a FIFO under the data
+// file's name would hold the launcher in open() until someone writes to it;
+// a device or socket is no data file either.
+bool openRegularFile(QFile& file, const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    return file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+}
+
+} // namespace
 
 DataFile::DataFile(const QString& folder, const QString& name)
     : m_folder(folder)
@@ -18,8 +43,8 @@ QString DataFile::path() const
 
 DataFile::Read DataFile::load()
 {
-    QFile file(path());
-    const bool opened = file.open(QIODevice::ReadOnly);
+    QFile file;
+    const bool opened = openRegularFile(file, path());
     Read read;
     if (opened)
         read.bytes = file.readAll();
@@ -39,11 +64,8 @@ QString DataFile::save(const QByteArray& bytes)
                               "so it is left as it was")
             .arg(m_name);
     }
-    // Unbuffered: QSaveFile takes no notice of a write that fails while its
-    // buffer is flushed on commit, and would put a cut file in place.
-    QSaveFile file(path());
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size()
-        || !file.commit())
+    if (AtomicSave::replace(path(), bytes))
         return QStringLiteral("Cannot create file %1").arg(m_name);
+    AtomicSave::removeStaleTemporaries(path());
     return {};
 }

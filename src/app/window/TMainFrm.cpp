@@ -278,10 +278,14 @@ void TMainFrm::FormDestroy()
         return;
     m_destroyed = true;
     storeSlots();
-    if (const QString error = m_slots.save(); !error.isEmpty())
-        report(error);
-    // On its own, whatever became of the slot file.
-    saveSites();
+    // Every file is written before any failure is shown: a box waits for the
+    // user, and a session that ends meanwhile must not take an unsaved file with it.
+    QStringList failures;
+    for (const QString& error : {m_slots.save(), m_siteFile.save(m_memo1->siteText())}) {
+        if (!error.isEmpty())
+            failures << error;
+    }
+    report(failures);
 }
 
 void TMainFrm::FormKeyDown(int key, Qt::KeyboardModifiers shift)
@@ -369,7 +373,11 @@ void TMainFrm::topperClick()
 void TMainFrm::endSession()
 {
     m_quiet = true;
+    // The window may be closing already, its exit box open: saving again is
+    // then a no-op, and ending every event loop also ends the box's.
+    FormDestroy();
     close();
+    QCoreApplication::exit(0);
 }
 
 void TMainFrm::closeEvent(QCloseEvent* event)
@@ -443,12 +451,6 @@ void TMainFrm::loadSites()
     m_memo1->setPlainText(m_siteFile.text());
 }
 
-void TMainFrm::saveSites()
-{
-    if (const QString error = m_siteFile.save(m_memo1->siteText()); !error.isEmpty())
-        report(error);
-}
-
 QString TMainFrm::fieldText(int slot, SlotField field) const
 {
     switch (field) {
@@ -479,12 +481,20 @@ void TMainFrm::setFieldText(int slot, SlotField field, const QString& text)
 
 void TMainFrm::report(const QString& error)
 {
-    // As the platform reports an error: a full stop added unless the text ends in one (or lower).
-    QString text = error;
-    if (!text.isEmpty() && text.back() > QLatin1Char('.'))
-        text += QLatin1Char('.');
-    if (m_quiet)
-        qWarning("Dockrunner: %s", qUtf8Printable(text));
-    else
-        m_errors.showError(text);
+    report(QStringList{error});
+}
+
+void TMainFrm::report(const QStringList& errors)
+{
+    QStringList lines;
+    for (QString text : errors) {
+        // As the platform reports an error: a full stop added unless the text ends in one (or lower).
+        if (!text.isEmpty() && text.back() > QLatin1Char('.'))
+            text += QLatin1Char('.');
+        lines << text;
+        if (m_quiet)
+            qWarning("Dockrunner: %s", qUtf8Printable(text));
+    }
+    if (!m_quiet && !lines.isEmpty())
+        m_errors.showError(lines.join(QLatin1Char('\n')));
 }

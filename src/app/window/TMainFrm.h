@@ -88,11 +88,12 @@ private:
     void loadSlots();
     void storeSlots();
     void loadSites();
-    void saveSites();
     QString fieldText(int slot, SlotField field) const;
     void setFieldText(int slot, SlotField field, const QString& text);
 
     void report(const QString& error);
+    // One box for all, each error on a line of its own; standard error when quiet.
+    void report(const QStringList& errors);
     void centreOnScreen();
     void moveOnScreen(int left, int top);
 

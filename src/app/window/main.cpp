@@ -1,6 +1,7 @@
 #include "AfterFirstPaint.h"
 #include "ChildEnvironment.h"
 #include "FirstPaintExit.h"
+#include "InheritedDescriptors.h"
 #include "LinuxShell.h"
 #include "LoadedSoundPlayer.h"
 #include "MessageBoxReporter.h"
@@ -44,10 +45,13 @@ QIcon WindowIcon()
 
 int main(int argc, char* argv[])
 {
+    // Before Qt opens descriptors of its own: those handed to the launcher by
+    // whoever started it must not reach the programs it starts, including
+    // those the desktop's opener starts on its behalf.
+    MarkInheritedDescriptorsCloseOnExec();
     // Taken before the platform starts, so that nothing it sets for itself
     // reaches the programs the launcher starts.
-    const QProcessEnvironment childEnvironment
-        = ChildEnvironment::withoutLauncherOnly(QProcessEnvironment::systemEnvironment());
+    const Environment childEnvironment = ChildEnvironment::withoutLauncherOnly(Environment::current());
     const QString exitAfterShow = qEnvironmentVariable("DOCKRUNNER_EXIT_AFTER_SHOW");
     const QString screenshotFolder = qEnvironmentVariable("DOCKRUNNER_SCREENSHOTS");
 

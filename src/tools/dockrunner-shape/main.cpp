@@ -1,16 +1,29 @@
 // dockrunner-shape: paints one shape control from the command line and writes
 // its canvas trace, its image, or a gallery of every shape.
+#include "AtomicSave.h"
 #include "ShapeConfig.h"
 #include "ShapeImages.h"
 
+#include <QBuffer>
 #include <QGuiApplication>
 
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 namespace {
+
+// Through a temporary that takes the file's place only when whole: a full
+// disk never leaves a cut or empty file where an earlier one was.
+int WriteBytes(const std::string& file, const QByteArray& bytes)
+{
+    const std::optional<QString> failure = AtomicSave::replace(QString::fromLocal8Bit(file.c_str()), bytes);
+    if (!failure)
+        return 0;
+    std::cerr << "dockrunner-shape: cannot write " << file << ": " << failure->toStdString() << '\n';
+    return 1;
+}
 
 int WriteText(const std::string& file, const std::string& text)
 {
@@ -18,14 +31,7 @@ int WriteText(const std::string& file, const std::string& text)
         std::cout << text << std::flush;
         return std::cout ? 0 : 1;
     }
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.close();
-    if (!out) {
-        std::cerr << "dockrunner-shape: cannot write " << file << '\n';
-        return 1;
-    }
-    return 0;
+    return WriteBytes(file, QByteArray::fromStdString(text));
 }
 
 int WritePng(const std::string& file, const shapecli::Rendered& rendered)
@@ -34,11 +40,15 @@ int WritePng(const std::string& file, const shapecli::Rendered& rendered)
         std::cerr << "dockrunner-shape: " << rendered.error << '\n';
         return 1;
     }
-    if (!rendered.image.save(QString::fromLocal8Bit(file.c_str()), "PNG")) {
-        std::cerr << "dockrunner-shape: cannot write " << file << '\n';
+    // Encoded in memory first: a failed write then names its reason, which
+    // the image writer would not pass on.
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !rendered.image.save(&buffer, "PNG")) {
+        std::cerr << "dockrunner-shape: cannot encode the image as PNG\n";
         return 1;
     }
-    return 0;
+    return WriteBytes(file, png);
 }
 
 // Images need fonts and a painter, hence an application object; rendering

@@ -22,6 +22,9 @@ namespace {
 // A descriptor the test leaves open across exec, as a careless library might.
 constexpr int kLeakedFd = 47;
 
+// Latin-1 "été": no text in any UTF-8 locale.
+const QByteArray kNotUtf8 = "\xe9t\xe9";
+
 class RecordingReporter final : public ErrorReporter {
 public:
     void showError(const QString& message) override { messages << message; }
@@ -52,11 +55,12 @@ protected:
         const int devNull = ::open("/dev/null", O_RDONLY);
         ::dup2(devNull, kLeakedFd);
         ::close(devNull);
-        QProcessEnvironment environment;
-        environment.insert(QStringLiteral("PATH"), m_pathFolder.path());
-        environment.insert(QStringLiteral("HOME"), m_home.path());
-        environment.insert(QStringLiteral("DOCKRUNNER_TEST_USER"), QStringLiteral("kept"));
-        environment.insert(QStringLiteral("DESKTOP_AUTOSTART_ID"), QStringLiteral("launcher-only"));
+        Environment environment;
+        environment.set("PATH", QFile::encodeName(m_pathFolder.path()));
+        environment.set("HOME", QFile::encodeName(m_home.path()));
+        environment.set("DOCKRUNNER_TEST_USER", "kept");
+        environment.set("DOCKRUNNER_TEST_BYTES", kNotUtf8);
+        environment.set("DESKTOP_AUTOSTART_ID", "launcher-only");
         m_environment = ChildEnvironment::withoutLauncherOnly(environment);
     }
     ~LinuxShellTest() override { ::close(kLeakedFd); }
@@ -119,7 +123,7 @@ protected:
     QTemporaryDir m_pathFolder;
     QTemporaryDir m_home;
     QTemporaryDir m_markers;
-    QProcessEnvironment m_environment;
+    Environment m_environment;
     RecordingReporter m_errors;
     QList<QUrl> m_opened;
     bool m_openerStarts = true;
@@ -136,6 +140,19 @@ TEST_F(LinuxShellTest, StartsAProgramInItsFolderWithTheUsersEnvironmentAndNoExtr
                                   "autostart=unset", "user=kept", "leaked=no"}));
     EXPECT_EQ(m_errors.messages, QStringList());
     EXPECT_EQ(zombieChildren(), 0);
+}
+
+TEST_F(LinuxShellTest, TheEnvironmentReachesTheProgramAsTheBytesItWas)
+{
+    const QString out = m_markers.filePath(QStringLiteral("ran"));
+    const QString program = m_folder.filePath(QStringLiteral("dump"));
+    writeFile(program, QStringLiteral("#!/bin/sh\nprintf '%s' \"$DOCKRUNNER_TEST_BYTES\" > '%1.part' && /bin/mv '%1.part' '%1'\n")
+                           .arg(out)
+                           .toUtf8());
+    QFile::setPermissions(program, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    launch(QStringLiteral("dump"), m_folder.path());
+    ran();
+    EXPECT_EQ(readFile(out), kNotUtf8);
 }
 
 TEST_F(LinuxShellTest, LooksInTheWorkingFolderBeforePath)
@@ -287,6 +304,19 @@ TEST_F(LinuxShellTest, AnAddressIsOnlyEverOpenedAsAnAddress)
     EXPECT_EQ(m_errors.messages,
               QStringList{QStringLiteral("Cannot open \"Http://www.a;b$(c)\": it is not a valid web address.")});
     EXPECT_TRUE(nothingRan());
+}
+
+// An address whose host hides behind user information is no site's address.
+TEST_F(LinuxShellTest, AnAddressWithUserInformationIsNotOpened)
+{
+    for (const char* address : {"Http://www.@evil.example", "Http://www.example.org@evil.example",
+                                "Http://www.user:secret@example.org"}) {
+        m_errors.messages.clear();
+        shell().openAddress(QString::fromLatin1(address));
+        EXPECT_EQ(m_errors.messages,
+                  QStringList{QStringLiteral("Cannot open \"%1\": it is not a valid web address.").arg(address)});
+    }
+    EXPECT_TRUE(m_opened.isEmpty());
 }
 
 // The preset buttons name Windows tools and no folder: the first installed

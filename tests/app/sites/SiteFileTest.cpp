@@ -35,6 +35,8 @@ const RoundTrip kRoundTrips[] = {
     {"lone LF and CR become CR LF", "a\nb\rc\r\n", [](const QString& t) { return t; }, "a\r\nb\r\nc\r\n"},
     {"equal texts from different bytes each keep theirs", "\xe9\r\n\xc3\xa9\r\n",
      [](const QString& t) { return t; }, "\xe9\r\n\xc3\xa9\r\n"},
+    {"editing one of equal lines leaves the others their bytes", "\xe9\r\n\xc3\xa9\r\n\xe9\r\n",
+     [](const QString& t) { return QStringLiteral("new") + t.mid(1); }, "new\r\n\xc3\xa9\r\n\xe9\r\n"},
     {"sorted lines keep their own bytes", "z\xe9.fr\r\n\xc3\xa9" "a.org",
      [](const QString& t) { return Reversed(t); }, "\xc3\xa9" "a.org\r\nz\xe9.fr\r\n"},
     {"a new line goes in the file's Windows-1252", "caf\xe9.fr\r\n",

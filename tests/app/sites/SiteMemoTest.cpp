@@ -1,6 +1,10 @@
+#include "SiteFile.h"
 #include "SiteMemo.h"
 
+#include "TestFiles.h"
+
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 
@@ -11,6 +15,8 @@ class SiteMemoTest : public QObject {
 private slots:
     void doubleClickSelectsTheWholeSiteName_data();
     void doubleClickSelectsTheWholeSiteName();
+    void anUneditedLineComesBackByteForByteWhateverItHolds_data();
+    void anUneditedLineComesBackByteForByteWhateverItHolds();
 };
 
 void SiteMemoTest::doubleClickSelectsTheWholeSiteName_data()
@@ -48,6 +54,45 @@ void SiteMemoTest::doubleClickSelectsTheWholeSiteName()
     QTest::mouseDClick(memo.viewport(), Qt::LeftButton, {}, point);
 
     QCOMPARE(selectionWhenSignalled, selected);
+}
+
+void SiteMemoTest::anUneditedLineComesBackByteForByteWhateverItHolds_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    // Characters that text widgets treat as breaks, markers or nothing at all.
+    const char32_t kCodePoints[] = {0x2029, 0xFDD0, 0xFDD1, 0x2028, 0x0085, 0x000B, 0x000C, 0x0000, 0x00A0,
+                                    0xFEFF, 0xFFFC, 0xFFFD, 0xFFFE, 0xFFFF, 0xFDEF, 0x200B, 0x1F600, 0x10FFFF};
+    for (char32_t c : kCodePoints) {
+        QTest::addRow("U+%04X", unsigned(c)) << "ab" + QString::fromUcs4(&c, 1).toUtf8() + "cd.org";
+        QTest::addRow("U+%04X twice at the ends", unsigned(c))
+            << QString::fromUcs4(&c, 1).toUtf8() + "x.org" + QString::fromUcs4(&c, 1).toUtf8();
+    }
+    QByteArray windows1252;
+    QString latin1;
+    for (int b = 0; b < 256; ++b) {
+        if (b != '\r' && b != '\n') {
+            windows1252 += char(b);
+            latin1 += QChar(b);
+        }
+    }
+    QTest::newRow("every byte but CR and LF, Windows-1252") << windows1252;
+    QTest::newRow("every code point to U+00FF but CR and LF, UTF-8") << latin1.toUtf8();
+}
+
+// Loaded into the memo and saved from it untouched, a line keeps its bytes.
+void SiteMemoTest::anUneditedLineComesBackByteForByteWhateverItHolds()
+{
+    QFETCH(QByteArray, line);
+    const QByteArray bytes = "first.org\r\n" + line + "\r\nlast.org\r\n";
+    QTemporaryDir folder;
+    writeFile(folder.filePath(QStringLiteral("Dockrun.pmj")), bytes);
+    sites::SiteFile file(folder.path());
+    QCOMPARE(file.load(), QString());
+    SiteMemo memo;
+    memo.setPlainText(file.text());
+    QCOMPARE(memo.document()->blockCount(), 4);
+    QCOMPARE(file.save(memo.siteText()), QString());
+    QCOMPARE(readFile(folder.filePath(QStringLiteral("Dockrun.pmj"))), bytes);
 }
 
 QTEST_MAIN(SiteMemoTest)

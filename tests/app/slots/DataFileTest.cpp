@@ -2,13 +2,16 @@
 
 #include "TestFiles.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -110,7 +113,75 @@ TEST_F(DataFileTest, AFailedWriteLeavesTheOldFileIntact)
 
     EXPECT_EQ(error, QStringLiteral("Cannot create file dockrun.kjt"));
     EXPECT_EQ(readFile(path()), "old slots");
-    EXPECT_EQ(QDir(m_folder.path()).entryList(QDir::Files), QStringList{kName});
+    EXPECT_EQ(QDir(m_folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{kName});
+}
+
+// A FIFO under the file's name would block a plain open() until a writer
+// came; a device or a socket holds no slots either. Such a file is reported
+// as unreadable and never replaced by a regular one.
+TEST_F(DataFileTest, AFileThatIsNoRegularFileIsReportedAndLeftAlone)
+{
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path()).constData(), 0600), 0);
+    ::alarm(20); // a blocked open ends the test instead of hanging it
+    const DataFile::Read read = m_file.load();
+    ::alarm(0);
+    EXPECT_EQ(read.error, QStringLiteral("Cannot open file dockrun.kjt"));
+    EXPECT_TRUE(m_file.save("slots").startsWith(QStringLiteral("dockrun.kjt was not saved")));
+    EXPECT_TRUE(QFileInfo::exists(path()));
+    EXPECT_FALSE(QFileInfo(path()).isFile());
+
+    // One that appears while the launcher runs is not replaced either.
+    DataFile missingAtStart(m_folder.path(), QStringLiteral("Dockrun.pmj"));
+    EXPECT_FALSE(missingAtStart.load().error.isEmpty());
+    const QString later = m_folder.filePath(QStringLiteral("Dockrun.pmj"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(later).constData(), 0600), 0);
+    EXPECT_EQ(missingAtStart.save("sites"), QStringLiteral("Cannot create file Dockrun.pmj"));
+    EXPECT_FALSE(QFileInfo(later).isFile());
+}
+
+TEST_F(DataFileTest, ASaveKeepsTheFilesPermissionsAndFollowsALink)
+{
+    QTemporaryDir elsewhere;
+    const QString target = elsewhere.filePath(QStringLiteral("slots.txt"));
+    writeFile(target, "old");
+    ASSERT_TRUE(QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                  | QFileDevice::ReadGroup));
+    const QFileDevice::Permissions permissions = QFile::permissions(target);
+    ASSERT_TRUE(QFile::link(target, path()));
+    ASSERT_EQ(m_file.load().bytes, "old");
+
+    EXPECT_EQ(m_file.save("new"), QString());
+    EXPECT_TRUE(QFileInfo(path()).isSymLink());
+    EXPECT_EQ(readFile(target), "new");
+    EXPECT_EQ(QFile::permissions(target), permissions);
+}
+
+// A kill during a save can leave the temporary behind; the next save removes
+// it, and nothing else: not the user's own files of like names, not one so
+// young that another save may still be writing it.
+TEST_F(DataFileTest, ASuccessfulSaveRemovesStaleTemporariesOfItsOwn)
+{
+    const QDateTime old = QDateTime::currentDateTime().addSecs(-3600);
+    auto plant = [&](const char* name, const QDateTime& modified) {
+        const QString file = m_folder.filePath(QString::fromLatin1(name));
+        writeFile(file, "left over");
+        QFile f(file);
+        if (!f.open(QIODevice::ReadWrite) || !f.setFileTime(modified, QFileDevice::FileModificationTime))
+            qFatal("cannot age %s", name);
+    };
+    plant(".dockrun.kjt.saving-Ab3xQ9", old);
+    plant(".dockrun.kjt.saving-young1", QDateTime::currentDateTime());
+    plant("dockrun.kjt.backup", old);
+    plant("dockrun.kjt.Ab3xQ9", old);
+    plant(".dockrun.kjt.saving-Ab3xQ9x", old);
+    plant(".Dockrun.pmj.saving-Ab3xQ9", old);
+
+    EXPECT_FALSE(m_file.load().error.isEmpty());
+    EXPECT_EQ(m_file.save("slots"), QString());
+    QStringList left = QDir(m_folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    EXPECT_EQ(left, (QStringList{".Dockrun.pmj.saving-Ab3xQ9", ".dockrun.kjt.saving-Ab3xQ9x",
+                                 ".dockrun.kjt.saving-young1", "dockrun.kjt", "dockrun.kjt.Ab3xQ9",
+                                 "dockrun.kjt.backup"}));
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <functional>
 #include <memory>
 
 class FakeShell final : public Shell {
@@ -27,6 +28,10 @@ public:
     {
         requests << request;
         minimisedAtLaunch << (window && window->isMinimized());
+        if (failNext && errors) {
+            failNext = false;
+            errors->showError(QStringLiteral("Cannot find \"%1\".").arg(request.file));
+        }
     }
     void openAddress(const QString& address) override
     {
@@ -34,6 +39,9 @@ public:
         minimisedAtLaunch << (window && window->isMinimized());
     }
     QWidget* window = nullptr;
+    // The next launch fails, reported as the real shell reports it.
+    bool failNext = false;
+    ErrorReporter* errors = nullptr;
     QList<LaunchRequest> requests;
     QStringList addresses;
     QList<bool> minimisedAtLaunch;
@@ -41,8 +49,15 @@ public:
 
 class FakeReporter final : public ErrorReporter {
 public:
-    void showError(const QString& message) override { messages << message; }
+    void showError(const QString& message) override
+    {
+        messages << message;
+        if (whileShown)
+            whileShown();
+    }
     QStringList messages;
+    // Runs while the box would be open, as a real box's own event loop runs.
+    std::function<void()> whileShown;
 };
 
 inline QByteArray crLfLines(const QList<QByteArray>& lines)
@@ -74,6 +89,7 @@ struct Launcher {
             writeFile(siteFilePath(), files.siteFile);
         window = std::make_unique<TMainFrm>(shell, errors, sound, folder);
         shell.window = window.get();
+        shell.errors = &errors;
     }
 
     QString slotFilePath() const { return QDir(folder).filePath(QStringLiteral("dockrun.kjt")); }
@@ -113,3 +129,21 @@ struct Launcher {
     content::FakeSoundPlayer sound;
     std::unique_ptr<TMainFrm> window;
 };
+
+// Slot k: folder "/slot/k", executable "prog-k", caption "Caption k"; slot 16 empty.
+inline QByteArray sampleSlots()
+{
+    QList<QByteArray> lines;
+    for (int k = 1; k <= 15; ++k) {
+        const QByteArray n = QByteArray::number(k);
+        lines << "/slot/" + n << "prog-" + n << "Caption " + n;
+    }
+    return crLfLines(lines + QList<QByteArray>{{}, {}, {}});
+}
+
+// A directory where the slot file was: its save fails, even for root.
+inline void makeSlotFileUnwritable(const Launcher& launcher)
+{
+    QFile::remove(launcher.slotFilePath());
+    QDir().mkdir(launcher.slotFilePath());
+}

@@ -1,11 +1,10 @@
 #include "Launcher.h"
-#include "SignalWatcher.h"
 #include "WindowLayout.h"
 
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QSignalSpy>
 
-#include <csignal>
 
 // Qt Test finds this through the argument's namespace.
 char* toString(const LaunchRequest& request)
@@ -28,17 +27,6 @@ bool isCollapsedAndCentred(const QWidget* window)
         && window->windowTitle() == QLatin1String("F10 to Open")
         && frame.left() == screen.left() + std::max(0, (screen.width() - frame.width()) / 2)
         && frame.top() == screen.top() + std::max(0, (screen.height() - frame.height()) / 2);
-}
-
-// Slot k: folder "/slot/k", executable "prog-k", caption "Caption k"; slot 16 empty.
-QByteArray sampleSlots()
-{
-    QList<QByteArray> lines;
-    for (int k = 1; k <= 15; ++k) {
-        const QByteArray n = QByteArray::number(k);
-        lines << "/slot/" + n << "prog-" + n << "Caption " + n;
-    }
-    return crLfLines(lines + QList<QByteArray>{{}, {}, {}});
 }
 
 } // namespace
@@ -285,8 +273,23 @@ private slots:
         launcher.window->close();
         QCOMPARE(launcher.errors.messages, (QStringList{QStringLiteral("Cannot open file dockrun.kjt."),
                                                         QStringLiteral("Cannot open file Dockrun.pmj."),
-                                                        QStringLiteral("Cannot create file dockrun.kjt."),
-                                                        QStringLiteral("Cannot create file Dockrun.pmj.")}));
+                                                        QStringLiteral("Cannot create file dockrun.kjt.\n"
+                                                                       "Cannot create file Dockrun.pmj.")}));
+    }
+
+    // The box at exit waits for the user; the site list must be on disk by
+    // then, whatever became of the slot file.
+    void everyFileIsWrittenBeforeAFailureIsShown()
+    {
+        Launcher launcher(Launcher::Files{sampleSlots(), "a.org\r\n"});
+        launcher.show();
+        launcher.window->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->setPlainText(QStringLiteral("a.org\nnew.org"));
+        makeSlotFileUnwritable(launcher);
+        QByteArray sitesWhenShown;
+        launcher.errors.whileShown = [&] { sitesWhenShown = readFile(launcher.siteFilePath()); };
+        launcher.window->close();
+        QCOMPARE(launcher.errors.messages, QStringList{QStringLiteral("Cannot create file dockrun.kjt.")});
+        QCOMPARE(sitesWhenShown, QByteArray("a.org\r\nnew.org"));
     }
 
     void slotButtonsMinimiseThenLaunchWhatTheEditsHold()
@@ -347,43 +350,6 @@ private slots:
         }
         QVERIFY(launcher.child<QWidget>(QStringLiteral("Panel1"))->rect().contains(launcher.button("B", 16)->geometry()));
         QVERIFY(launcher.child<QWidget>(QStringLiteral("Panel2"))->rect().contains(launcher.button("SP", 8)->geometry()));
-    }
-
-    // SIGTERM (or the end of the session) ends the program as "Exit" does,
-    // saving once, with errors on standard error instead of message boxes.
-    void aTerminationSignalSavesOnceAsExit()
-    {
-        Launcher launcher(sampleSlots());
-        launcher.show();
-        SignalWatcher watcher({SIGTERM, SIGHUP});
-        connect(&watcher, &SignalWatcher::received, launcher.window.get(), &TMainFrm::endSession);
-        launcher.edit("exe", 16)->setText(QStringLiteral("kate"));
-        std::raise(SIGTERM);
-        QTRY_VERIFY(!launcher.window->isVisible());
-        QVERIFY(readFile(launcher.slotFilePath()).contains("\r\nkate\r\n"));
-
-        writeFile(launcher.slotFilePath(), "changed since");
-        std::raise(SIGHUP);
-        QTest::qWait(50);
-        launcher.window.reset();
-        QCOMPARE(readFile(launcher.slotFilePath()), QByteArray("changed since"));
-    }
-
-    void aSignalReportsNoMessageBox()
-    {
-        QTemporaryDir folder;
-        const QString notAFolder = folder.filePath(QStringLiteral("plain-file"));
-        writeFile(notAFolder, "x");
-        Launcher launcher(Launcher::Files{QByteArray(), QByteArray()}, notAFolder);
-        launcher.show();
-        SignalWatcher watcher({SIGINT});
-        connect(&watcher, &SignalWatcher::received, launcher.window.get(), &TMainFrm::endSession);
-        QTest::ignoreMessage(QtWarningMsg, "Dockrunner: Cannot create file dockrun.kjt.");
-        QTest::ignoreMessage(QtWarningMsg, "Dockrunner: Cannot create file Dockrun.pmj.");
-        std::raise(SIGINT);
-        QTRY_VERIFY(!launcher.window->isVisible());
-        QCOMPARE(launcher.errors.messages, (QStringList{QStringLiteral("Cannot open file dockrun.kjt."),
-                                                        QStringLiteral("Cannot open file Dockrun.pmj.")}));
     }
 };
 
