@@ -2,21 +2,29 @@
 
 namespace sites {
 
-QStringList MemoLines(QStringView text)
+QList<QStringView> MemoLineViews(QStringView text)
 {
-    QStringList lines;
+    QList<QStringView> lines;
     qsizetype start = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
         if (c != u'\r' && c != u'\n')
             continue;
-        lines.append(text.sliced(start, i - start).toString());
+        lines.append(text.sliced(start, i - start));
         if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
             ++i;
         start = i + 1;
     }
     if (start < text.size())
-        lines.append(text.sliced(start).toString());
+        lines.append(text.sliced(start));
+    return lines;
+}
+
+QStringList MemoLines(QStringView text)
+{
+    QStringList lines;
+    for (QStringView line : MemoLineViews(text))
+        lines.append(line.toString());
     return lines;
 }
 

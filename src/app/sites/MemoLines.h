@@ -12,6 +12,10 @@ namespace sites {
 // Lines are never shortened, however long.
 QStringList MemoLines(QStringView text);
 
+// The same lines as views into `text`, for reading a long list without a
+// copy of each line.
+QList<QStringView> MemoLineViews(QStringView text);
+
 // A line as the memo can hold it. The memo's text document breaks a paragraph
 // at U+2029 and at its frame markers U+FDD0 and U+FDD1 wherever they stand,
 // so a line holding one would come back as two; the memo shows U+FFFD in

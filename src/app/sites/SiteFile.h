@@ -4,7 +4,7 @@
 #include "TextCodec.h"
 
 #include <QByteArray>
-#include <QHash>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringView>
@@ -33,17 +33,24 @@ public:
     QString save(QStringView memoText);
 
 private:
+    void splitValidUtf8();
+    void splitLineByLine();
+    qsizetype loadedLines() const { return m_byteStarts.size(); }
+    QByteArrayView loadedBytes(qsizetype line) const;
+    QStringView loadedText(qsizetype line) const;
     // For each of the memo's lines, the loaded line whose bytes it takes, or
     // -1 for a line to encode.
-    QList<qsizetype> matchLoadedLines(const QStringList& lines) const;
+    QList<qsizetype> matchLoadedLines(const QList<QStringView>& lines) const;
 
     DataFile m_file;
+    // The loaded lines, kept whole rather than line by line (a list of many
+    // thousand sites would otherwise cost more than the memo holding it):
+    // the file's bytes with CR LF line ends, and the memo's text, each with
+    // where every line starts.
+    QByteArray m_bytes;
+    QList<qsizetype> m_byteStarts;
     QString m_text;
-    // Each loaded line's text (as the memo shows it) and bytes, in file order,
-    // and where each text stands.
-    QStringList m_loadedTexts;
-    QList<QByteArray> m_loadedBytes;
-    QHash<QString, QList<qsizetype>> m_loadedAt;
+    QList<qsizetype> m_textStarts;
     TextEncoding m_encoding = TextEncoding::Utf8;
 };
 
