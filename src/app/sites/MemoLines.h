@@ -12,9 +12,13 @@ namespace sites {
 // Lines are never shortened, however long.
 QStringList MemoLines(QStringView text);
 
-// The same lines as views into `text`, for reading a long list without a
-// copy of each line.
-QList<QStringView> MemoLineViews(QStringView text);
+// One line of `text` by the same rule, read from `start` without a copy, and
+// where the next line starts (text.size() after the last).
+struct MemoLine {
+    QStringView text;
+    qsizetype next;
+};
+MemoLine MemoLineAt(QStringView text, qsizetype start);
 
 // A line as the memo can hold it. The memo's text document breaks a paragraph
 // at U+2029 and at its frame markers U+FDD0 and U+FDD1 wherever they stand,

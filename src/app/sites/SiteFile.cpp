@@ -19,6 +19,71 @@ bool MemoSplits(QChar c)
     return c == QChar::ParagraphSeparator || c == u'\uFDD0' || c == u'\uFDD1';
 }
 
+// Calls f(index, line) for each of the memo's lines and then, after a last
+// line break (or for an empty text), for one empty piece: the bytes then end
+// in CR LF exactly when the text ends in a line break.
+template <typename F>
+void ForEachPiece(QStringView text, F f)
+{
+    qsizetype i = 0;
+    for (qsizetype at = 0; at < text.size(); ++i) {
+        const MemoLine line = MemoLineAt(text, at);
+        f(i, line.text);
+        at = line.next;
+    }
+    if (text.isEmpty() || text.back() == u'\n' || text.back() == u'\r')
+        f(i, QStringView());
+}
+
+// The loaded lines not yet taken, ordered by the hash of their text and then
+// in file order: a sorted list instead of a hash table of lists, so that a
+// long site list needs one small entry a line. Each run of one hash is read
+// from where its taken lines end, so that many equal lines cost no rescans.
+class LoadedByText {
+public:
+    LoadedByText() = default;
+
+    template <typename TextOf>
+    LoadedByText(const QList<bool>& taken, TextOf textOf)
+    {
+        for (qsizetype line = 0; line < taken.size(); ++line) {
+            if (!taken[line])
+                m_byHash.append({qHash(textOf(line)), line});
+        }
+        std::sort(m_byHash.begin(), m_byHash.end());
+    }
+
+    // The first loaded line of this text not yet taken, now taken; -1 for none.
+    template <typename TextOf>
+    qsizetype take(QStringView text, QList<bool>& taken, TextOf textOf)
+    {
+        const size_t hash = qHash(text);
+        const auto run = std::lower_bound(m_byHash.cbegin(), m_byHash.cend(), Entry{hash, -1});
+        if (run == m_byHash.cend() || run->first != hash)
+            return -1;
+        const qsizetype first = run - m_byHash.cbegin();
+        auto start = m_runStart.find(first);
+        if (start == m_runStart.end())
+            start = m_runStart.insert(first, first);
+        qsizetype& from = start.value();
+        while (from < m_byHash.size() && m_byHash[from].first == hash && taken[m_byHash[from].second])
+            ++from;
+        for (qsizetype k = from; k < m_byHash.size() && m_byHash[k].first == hash; ++k) {
+            const qsizetype line = m_byHash[k].second;
+            if (!taken[line] && textOf(line) == text) {
+                taken[line] = true;
+                return line;
+            }
+        }
+        return -1;
+    }
+
+private:
+    using Entry = std::pair<size_t, qsizetype>;
+    QList<Entry> m_byHash;
+    QHash<qsizetype, qsizetype> m_runStart;
+};
+
 } // namespace
 
 SiteFile::SiteFile(const QString& folder)
@@ -91,78 +156,37 @@ QStringView SiteFile::loadedText(qsizetype line) const
 
 QString SiteFile::save(QStringView memoText)
 {
-    // The memo's lines, and an empty piece after the last line break: the
-    // bytes then end in CR LF exactly when the text ends in a line break.
-    QList<QStringView> pieces = MemoLineViews(memoText);
-    if (memoText.isEmpty() || memoText.back() == u'\n' || memoText.back() == u'\r')
-        pieces.append(QStringView());
-    const QList<qsizetype> source = matchLoadedLines(pieces);
-    QByteArray bytes;
-    bytes.reserve(m_bytes.size() + 2);
-    for (qsizetype i = 0; i < pieces.size(); ++i) {
-        if (i > 0)
-            bytes.append(kCrLf);
-        if (source[i] >= 0)
-            bytes.append(loadedBytes(source[i]));
-        else
-            bytes.append(TextCodec::encode(pieces[i].toString(), m_encoding));
-    }
-    return m_file.save(bytes);
-}
-
-QList<qsizetype> SiteFile::matchLoadedLines(const QList<QStringView>& lines) const
-{
     // Equal texts may have come in different bytes: a line still where it
     // was keeps that place's bytes, so that editing one of them leaves the
     // others' bytes where they were; a line that moved (a sort, a line
     // added above it) takes the first loaded line of its text not yet taken.
-    QList<qsizetype> source(lines.size(), -1);
     QList<bool> taken(loadedLines(), false);
     bool moved = false;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (i < loadedLines() && lines[i] == loadedText(i)) {
-            source[i] = i;
+    ForEachPiece(memoText, [&](qsizetype i, QStringView line) {
+        if (i < loadedLines() && line == loadedText(i))
             taken[i] = true;
-        } else {
+        else
             moved = true;
-        }
-    }
-    if (!moved)
-        return source;
+    });
+    const QList<bool> atPlace = taken;
+    LoadedByText byText;
+    if (moved)
+        byText = LoadedByText(taken, [this](qsizetype line) { return loadedText(line); });
 
-    // The loaded lines not yet taken, by the hash of their text and then in
-    // file order; each run of one hash is read from where its taken lines end.
-    QList<std::pair<size_t, qsizetype>> byHash;
-    for (qsizetype line = 0; line < loadedLines(); ++line) {
-        if (!taken[line])
-            byHash.append({qHash(loadedText(line)), line});
-    }
-    std::sort(byHash.begin(), byHash.end());
-    QHash<qsizetype, qsizetype> runStart;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (source[i] >= 0)
-            continue;
-        const size_t hash = qHash(lines[i]);
-        auto run = std::lower_bound(byHash.cbegin(), byHash.cend(), std::pair<size_t, qsizetype>{hash, -1});
-        if (run == byHash.cend() || run->first != hash)
-            continue;
-        const qsizetype first = run - byHash.cbegin();
-        auto start = runStart.find(first);
-        if (start == runStart.end())
-            start = runStart.insert(first, first);
-        qsizetype& from = start.value();
-        while (from < byHash.size() && byHash[from].first == hash && taken[byHash[from].second])
-            ++from;
-        for (qsizetype k = from; k < byHash.size() && byHash[k].first == hash; ++k) {
-            const qsizetype line = byHash[k].second;
-            if (!taken[line] && loadedText(line) == lines[i]) {
-                source[i] = line;
-                taken[line] = true;
-                break;
-            }
-        }
-    }
-    return source;
+    QByteArray bytes;
+    bytes.reserve(m_bytes.size() + 2);
+    ForEachPiece(memoText, [&](qsizetype i, QStringView line) {
+        if (i > 0)
+            bytes.append(kCrLf);
+        const qsizetype from = i < loadedLines() && atPlace[i]
+            ? i
+            : byText.take(line, taken, [this](qsizetype loaded) { return loadedText(loaded); });
+        if (from >= 0)
+            bytes.append(loadedBytes(from));
+        else
+            bytes.append(TextCodec::encode(line.toString(), m_encoding));
+    });
+    return m_file.save(bytes);
 }
 
 } // namespace sites

@@ -38,9 +38,6 @@ private:
     qsizetype loadedLines() const { return m_byteStarts.size(); }
     QByteArrayView loadedBytes(qsizetype line) const;
     QStringView loadedText(qsizetype line) const;
-    // For each of the memo's lines, the loaded line whose bytes it takes, or
-    // -1 for a line to encode.
-    QList<qsizetype> matchLoadedLines(const QList<QStringView>& lines) const;
 
     DataFile m_file;
     // The loaded lines, kept whole rather than line by line (a list of many
