@@ -2,10 +2,12 @@
 //   site_file_bench launcher FOLDER   the site file FOLDER/Dockrun.pmj loaded
 //       by SiteFile into the site memo, read back and saved, as at start and exit;
 //   site_file_bench bare FOLDER       the same file read, decoded, put into a
-//       QPlainTextEdit with setPlainText, read back with toPlainText and written.
+//       QPlainTextEdit with setPlainText, read back with toPlainText and written
+//       as the launcher writes its files (AtomicSave: a temporary, fsync, rename).
 // Prints the milliseconds from the first read to the file written; the peak
 // memory is the process's (bench/sitefile.sh runs both under /usr/bin/time,
 // interleaved, and prints the ratios).
+#include "AtomicSave.h"
 #include "SiteFile.h"
 #include "SiteMemo.h"
 
@@ -32,7 +34,8 @@ bool Launcher(const QString& folder)
 
 bool Bare(const QString& folder)
 {
-    QFile file(QDir(folder).filePath(QString::fromLatin1(sites::SiteFile::kFileName)));
+    const QString path = QDir(folder).filePath(QString::fromLatin1(sites::SiteFile::kFileName));
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
     const QByteArray bytes = file.readAll();
@@ -43,7 +46,7 @@ bool Bare(const QString& folder)
     edit.setPlainText(text);
     const QString back = edit.toPlainText();
     const QByteArray written = back.toUtf8();
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(written) == written.size();
+    return !AtomicSave::replace(path, written);
 }
 
 } // namespace

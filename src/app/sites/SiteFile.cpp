@@ -1,12 +1,11 @@
 #include "SiteFile.h"
 
 #include "LineBuffer.h"
+#include "LoadedByText.h"
 #include "MemoLines.h"
 
-#include <QHash>
 
 #include <algorithm>
-#include <utility>
 
 namespace sites {
 
@@ -17,6 +16,50 @@ constexpr QByteArrayView kCrLf("\r\n");
 bool MemoSplits(QChar c)
 {
     return c == QChar::ParagraphSeparator || c == u'\uFDD0' || c == u'\uFDD1';
+}
+
+bool IsAscii(QByteArrayView bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// A loaded line as the memo shows it: each line in its own encoding.
+QString ShownText(QByteArrayView bytes)
+{
+    return MemoShownLine(TextCodec::decode(bytes.toByteArray()));
+}
+
+// Whether the memo's line is the loaded line's text; most lines are plain
+// ASCII and are compared without decoding them.
+bool SameText(QStringView line, QByteArrayView bytes)
+{
+    if (IsAscii(bytes))
+        return line.compare(QLatin1String(bytes.data(), bytes.size())) == 0;
+    return line == ShownText(bytes);
+}
+
+size_t LoadedHash(QByteArrayView bytes)
+{
+    if (IsAscii(bytes))
+        return TextHash(bytes.data(), bytes.size());
+    const QString text = ShownText(bytes);
+    return TextHash(text.utf16(), text.size());
+}
+
+// Where each line of the CR LF text starts.
+QList<qsizetype> LineStarts(const QByteArray& bytes)
+{
+    QList<qsizetype> starts{0};
+    for (qsizetype at = bytes.indexOf(kCrLf); at >= 0; at = bytes.indexOf(kCrLf, at + 2))
+        starts.append(at + 2);
+    return starts;
+}
+
+QByteArrayView LineBytes(const QByteArray& bytes, const QList<qsizetype>& starts, qsizetype line)
+{
+    const qsizetype start = starts[line];
+    const qsizetype end = line + 1 < starts.size() ? starts[line + 1] - 2 : bytes.size();
+    return QByteArrayView(bytes).sliced(start, end - start);
 }
 
 // Calls f(index, line) for each of the memo's lines and then, after a last
@@ -35,55 +78,6 @@ void ForEachPiece(QStringView text, F f)
         f(i, QStringView());
 }
 
-// The loaded lines not yet taken, ordered by the hash of their text and then
-// in file order: a sorted list instead of a hash table of lists, so that a
-// long site list needs one small entry a line. Each run of one hash is read
-// from where its taken lines end, so that many equal lines cost no rescans.
-class LoadedByText {
-public:
-    LoadedByText() = default;
-
-    template <typename TextOf>
-    LoadedByText(const QList<bool>& taken, TextOf textOf)
-    {
-        for (qsizetype line = 0; line < taken.size(); ++line) {
-            if (!taken[line])
-                m_byHash.append({qHash(textOf(line)), line});
-        }
-        std::sort(m_byHash.begin(), m_byHash.end());
-    }
-
-    // The first loaded line of this text not yet taken, now taken; -1 for none.
-    template <typename TextOf>
-    qsizetype take(QStringView text, QList<bool>& taken, TextOf textOf)
-    {
-        const size_t hash = qHash(text);
-        const auto run = std::lower_bound(m_byHash.cbegin(), m_byHash.cend(), Entry{hash, -1});
-        if (run == m_byHash.cend() || run->first != hash)
-            return -1;
-        const qsizetype first = run - m_byHash.cbegin();
-        auto start = m_runStart.find(first);
-        if (start == m_runStart.end())
-            start = m_runStart.insert(first, first);
-        qsizetype& from = start.value();
-        while (from < m_byHash.size() && m_byHash[from].first == hash && taken[m_byHash[from].second])
-            ++from;
-        for (qsizetype k = from; k < m_byHash.size() && m_byHash[k].first == hash; ++k) {
-            const qsizetype line = m_byHash[k].second;
-            if (!taken[line] && textOf(line) == text) {
-                taken[line] = true;
-                return line;
-            }
-        }
-        return -1;
-    }
-
-private:
-    using Entry = std::pair<size_t, qsizetype>;
-    QList<Entry> m_byHash;
-    QHash<qsizetype, qsizetype> m_runStart;
-};
-
 } // namespace
 
 SiteFile::SiteFile(const QString& folder)
@@ -93,65 +87,45 @@ SiteFile::SiteFile(const QString& folder)
 
 QString SiteFile::load()
 {
+    m_bytes.clear();
     DataFile::Read read = m_file.load();
     if (!read.error.isEmpty())
         return read.error;
     m_bytes = LineBuffer::fromFileBytes(read.bytes).text();
-    read.bytes = QByteArray();
-    m_byteStarts = {0};
-    for (qsizetype at = m_bytes.indexOf(kCrLf); at >= 0; at = m_bytes.indexOf(kCrLf, at + 2))
-        m_byteStarts.append(at + 2);
     m_encoding = TextCodec::detect(m_bytes);
-    if (m_encoding == TextEncoding::Utf8)
-        splitValidUtf8();
-    else
-        splitLineByLine();
     return {};
 }
 
-void SiteFile::splitValidUtf8()
+QString SiteFile::text() const
+{
+    if (m_encoding == TextEncoding::Utf8)
+        return textOfValidUtf8();
+    // Some line is not UTF-8: each line is read in its own encoding.
+    const QList<qsizetype> starts = LineStarts(m_bytes);
+    QString text;
+    for (qsizetype line = 0; line < starts.size(); ++line) {
+        if (line > 0)
+            text += u'\n';
+        text += ShownText(LineBytes(m_bytes, starts, line));
+    }
+    return text;
+}
+
+QString SiteFile::textOfValidUtf8() const
 {
     // Valid as a whole, each line is valid UTF-8 on its own too and decodes
     // as it does within the whole: one decoding, then LF for each CR LF.
-    m_text = TextCodec::decode(m_bytes);
-    m_textStarts = {0};
-    QChar* out = m_text.data();
+    QString text = TextCodec::decode(m_bytes);
+    QChar* out = text.data();
     const QChar* const begin = out;
-    for (const QChar* in = begin; in != begin + m_text.size(); ++in) {
-        if (*in == u'\r' && in + 1 != begin + m_text.size() && in[1] == u'\n')
+    const QChar* const end = begin + text.size();
+    for (const QChar* in = begin; in != end; ++in) {
+        if (*in == u'\r' && in + 1 != end && in[1] == u'\n')
             continue;
         *out++ = MemoSplits(*in) ? QChar(QChar::ReplacementCharacter) : *in;
-        if (*in == u'\n')
-            m_textStarts.append(out - begin);
     }
-    m_text.truncate(out - begin);
-}
-
-void SiteFile::splitLineByLine()
-{
-    // Some line is not UTF-8: each line is read in its own encoding.
-    m_text.clear();
-    m_textStarts.clear();
-    for (qsizetype line = 0; line < loadedLines(); ++line) {
-        if (line > 0)
-            m_text += u'\n';
-        m_textStarts.append(m_text.size());
-        m_text += MemoShownLine(TextCodec::decode(loadedBytes(line).toByteArray()));
-    }
-}
-
-QByteArrayView SiteFile::loadedBytes(qsizetype line) const
-{
-    const qsizetype start = m_byteStarts[line];
-    const qsizetype end = line + 1 < loadedLines() ? m_byteStarts[line + 1] - 2 : m_bytes.size();
-    return QByteArrayView(m_bytes).sliced(start, end - start);
-}
-
-QStringView SiteFile::loadedText(qsizetype line) const
-{
-    const qsizetype start = m_textStarts[line];
-    const qsizetype end = line + 1 < loadedLines() ? m_textStarts[line + 1] - 1 : m_text.size();
-    return QStringView(m_text).sliced(start, end - start);
+    text.truncate(out - begin);
+    return text;
 }
 
 QString SiteFile::save(QStringView memoText)
@@ -160,10 +134,13 @@ QString SiteFile::save(QStringView memoText)
     // was keeps that place's bytes, so that editing one of them leaves the
     // others' bytes where they were; a line that moved (a sort, a line
     // added above it) takes the first loaded line of its text not yet taken.
-    QList<bool> taken(loadedLines(), false);
+    const QList<qsizetype> starts = LineStarts(m_bytes);
+    const qsizetype loaded = m_bytes.isNull() ? 0 : starts.size();
+    auto bytesOf = [&](qsizetype line) { return LineBytes(m_bytes, starts, line); };
+    QList<bool> taken(loaded, false);
     bool moved = false;
     ForEachPiece(memoText, [&](qsizetype i, QStringView line) {
-        if (i < loadedLines() && line == loadedText(i))
+        if (i < loaded && SameText(line, bytesOf(i)))
             taken[i] = true;
         else
             moved = true;
@@ -171,18 +148,19 @@ QString SiteFile::save(QStringView memoText)
     const QList<bool> atPlace = taken;
     LoadedByText byText;
     if (moved)
-        byText = LoadedByText(taken, [this](qsizetype line) { return loadedText(line); });
+        byText = LoadedByText(taken, [&](qsizetype line) { return LoadedHash(bytesOf(line)); });
 
     QByteArray bytes;
     bytes.reserve(m_bytes.size() + 2);
     ForEachPiece(memoText, [&](qsizetype i, QStringView line) {
         if (i > 0)
             bytes.append(kCrLf);
-        const qsizetype from = i < loadedLines() && atPlace[i]
+        const qsizetype from = i < loaded && atPlace[i]
             ? i
-            : byText.take(line, taken, [this](qsizetype loaded) { return loadedText(loaded); });
+            : byText.take(TextHash(line.utf16(), line.size()), taken,
+                          [&](qsizetype other) { return SameText(line, bytesOf(other)); });
         if (from >= 0)
-            bytes.append(loadedBytes(from));
+            bytes.append(bytesOf(from));
         else
             bytes.append(TextCodec::encode(line.toString(), m_encoding));
     });

@@ -4,7 +4,6 @@
 #include "TextCodec.h"
 
 #include <QByteArray>
-#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringView>
@@ -26,28 +25,20 @@ public:
     // Returns the error to report, empty on success. The memo's text is then
     // text(): empty when the load failed.
     QString load();
-    const QString& text() const { return m_text; }
+    QString text() const;
 
     // Writes the memo's text; a last line without a line break is written
     // without one. Returns the error to report, empty on success.
     QString save(QStringView memoText);
 
 private:
-    void splitValidUtf8();
-    void splitLineByLine();
-    qsizetype loadedLines() const { return m_byteStarts.size(); }
-    QByteArrayView loadedBytes(qsizetype line) const;
-    QStringView loadedText(qsizetype line) const;
+    QString textOfValidUtf8() const;
 
     DataFile m_file;
-    // The loaded lines, kept whole rather than line by line (a list of many
-    // thousand sites would otherwise cost more than the memo holding it):
-    // the file's bytes with CR LF line ends, and the memo's text, each with
-    // where every line starts.
+    // The loaded lines as the file's bytes with CR LF line ends, and nothing
+    // more: the memo holds their text, and a long site list would otherwise
+    // cost twice. Lines are decoded when compared, ASCII ones not at all.
     QByteArray m_bytes;
-    QList<qsizetype> m_byteStarts;
-    QString m_text;
-    QList<qsizetype> m_textStarts;
     TextEncoding m_encoding = TextEncoding::Utf8;
 };
 
