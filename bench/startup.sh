@@ -87,7 +87,7 @@ echo "loaded by the first paint: launcher $(objects "$exe"); floor $(objects "$f
 if [ -x "$chime" ]; then
   : > chime.txt
   for _ in $(seq 1 "$chimes"); do
-    DISPLAY="$display" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" "$chime" >> chime.txt
+    DISPLAY="$display" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" "$chime" >> chime.txt 2> chime.err
   done
   echo "first chime, double-click to play call: median $(median < chime.txt) ms (of $chimes; $(sort -n chime.txt | tr '\n' ' ')ms)"
 fi
