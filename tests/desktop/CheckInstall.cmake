@@ -2,7 +2,7 @@
 # desktop sees it: the programs, the desktop entry and its icon in every size,
 # the AppStream metadata tied to the entry, the documents and the plugin.
 #
-# cmake -DBUILD_DIR=... -DPREFIX=... -DICON_SIZES="16;22;..." [-DPLUGIN=rel/path]
+# cmake -DBUILD_DIR=... -DPREFIX=... -DICON_SIZES="16;22;..." -DSOUND_PLUGIN=path/from/bin [-DPLUGIN=rel/path]
 #       [-DAPPSTREAMCLI=/usr/bin/appstreamcli] -P CheckInstall.cmake
 
 set(failures)
@@ -41,6 +41,12 @@ endif()
 execute_process(COMMAND test -x "${PREFIX}/bin/dockrunner" RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   fail("bin/dockrunner is not executable")
+endif()
+# The launcher loads its sound plugin from this path relative to itself.
+cmake_path(SET soundPlugin NORMALIZE "${PREFIX}/bin/${SOUND_PLUGIN}")
+cmake_path(IS_PREFIX PREFIX "${soundPlugin}" NORMALIZE underPrefix)
+if(NOT EXISTS "${soundPlugin}" OR NOT underPrefix)
+  fail("the sound plugin is not at bin/${SOUND_PLUGIN}, where the launcher looks for it")
 endif()
 
 # Each icon is a PNG of the size its folder names, with an alpha channel:

@@ -78,6 +78,7 @@ void GraphicLabel::setEffect(const Effect& effect)
 
 QSize GraphicLabel::sizeHint() const
 {
+    layOut();
     return m_size;
 }
 
@@ -89,6 +90,20 @@ QPointF GraphicLabel::depthStep() const
 
 void GraphicLabel::rebuild()
 {
+    // Laying the text out loads its font: a title out of sight (the window
+    // starts collapsed) waits until it is painted or measured.
+    m_laidOut = false;
+    if (isVisible())
+        takeSize();
+    updateGeometry();
+    update();
+}
+
+void GraphicLabel::layOut() const
+{
+    if (m_laidOut)
+        return;
+    m_laidOut = true;
     QPainterPath text;
     text.addText(0, QFontMetricsF(m_font).ascent(), m_font, m_text);
     QPainterPath face = m_text.isEmpty() ? text : ChairTransform(text.boundingRect()).map(text);
@@ -100,13 +115,22 @@ void GraphicLabel::rebuild()
     m_face = face;
     m_size = QSize(static_cast<int>(std::ceil(bounds.width())) + 2 * margin,
                    static_cast<int>(std::ceil(bounds.height())) + 2 * margin);
+}
+
+bool GraphicLabel::takeSize()
+{
+    layOut();
+    if (size() == m_size)
+        return false;
     resize(m_size);
-    updateGeometry();
-    update();
+    return true;
 }
 
 void GraphicLabel::paintEvent(QPaintEvent*)
 {
+    // A new size repaints the label whole.
+    if (takeSize())
+        return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);

@@ -11,7 +11,9 @@ namespace content {
 // A title drawn as a raised, perspective-leaned outline: the text leans back
 // like a chair's back rest, with a light edge up one side and a shadow down
 // the other, over whatever lies beneath (nothing else is painted). The widget
-// takes the size of its text. It starts as the launcher's title: "Dockrunner"
+// takes the size of its text once painted (or at once while shown); until it
+// is painted or measured the text is not laid out, so that a title nobody
+// sees yet costs no font. It starts as the launcher's title: "Dockrunner"
 // in Arial 67 px italic, black, silver light and shadow 3 px deep at 45 degrees.
 class GraphicLabel : public QWidget {
     Q_OBJECT
@@ -39,13 +41,17 @@ protected:
 
 private:
     void rebuild();
+    void layOut() const;
+    // Resizes to the laid-out text; true when the size changed.
+    bool takeSize();
     QPointF depthStep() const;
 
     QString m_text;
     QFont m_font;
     Effect m_effect;
-    QPainterPath m_face; // transformed, with its bounds' origin at the margin
-    QSize m_size;
+    mutable bool m_laidOut = false;
+    mutable QPainterPath m_face; // transformed, with its bounds' origin at the margin
+    mutable QSize m_size;
 };
 
 } // namespace content

@@ -1,17 +1,10 @@
 #include "QtSoundPlayer.h"
 
-#include "StoredSound.h"
-
 #include <QAudioDevice>
 #include <QMediaDevices>
 #include <QSoundEffect>
 
 namespace content {
-
-QtSoundPlayer::QtSoundPlayer(QObject* parent)
-    : QtSoundPlayer(StoredSoundUrl(), &QtSoundPlayer::HasAudioOutput, parent)
-{
-}
 
 QtSoundPlayer::QtSoundPlayer(QUrl source, OutputCheck hasOutput, QObject* parent)
     : QObject(parent)

@@ -11,16 +11,14 @@ class QSoundEffect;
 
 namespace content {
 
-// Plays the stored sound with Qt Multimedia. Nothing audio-related is touched
-// before the first play, so start-up does not wait for the audio system; a
-// new play cuts off one still sounding; with no audio output the play is
-// silent and reports nothing.
+// Plays a sound with Qt Multimedia; the sound plugin's player. Nothing
+// audio-related is touched before the first play; a new play cuts off one
+// still sounding; with no audio output the play is silent and reports nothing.
 class QtSoundPlayer final : public QObject, public SoundPlayer {
     Q_OBJECT
 public:
     using OutputCheck = std::function<bool()>;
 
-    explicit QtSoundPlayer(QObject* parent = nullptr);
     QtSoundPlayer(QUrl source, OutputCheck hasOutput, QObject* parent = nullptr);
 
     void PlaySelectionSound() override;

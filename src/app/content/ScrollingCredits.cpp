@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QTimerEvent>
 
+#include <cstdlib>
+
 namespace content {
 
 namespace {
@@ -28,8 +30,14 @@ ScrollingCredits::ScrollingCredits(QWidget* parent)
     , m_font(CreditsFont())
 {
     m_clock.start();
-    // Every pixel is painted, so Qt need not clear the ground first.
+    // Every pixel is painted, so Qt need not clear the ground first; and an
+    // opaque widget's pixels can be moved on screen instead of drawn again.
     setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+qint64 ScrollingCredits::elapsedMs() const
+{
+    return m_clock.elapsed();
 }
 
 int ScrollingCredits::linePitch() const
@@ -44,30 +52,62 @@ CreditsCycle ScrollingCredits::cycle() const
     return {height(), linePitch() * static_cast<int>(HelpLines.size())};
 }
 
-void ScrollingCredits::paintEvent(QPaintEvent* event)
+QRect ScrollingCredits::textArea() const
 {
-    QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
+    // Inside the border, which stays where it is.
+    return rect().adjusted(1, 1, -1, -1);
+}
+
+const QPixmap& ScrollingCredits::textPicture()
+{
+    const int pitch = linePitch();
+    const QSize size(width(), pitch * static_cast<int>(HelpLines.size()));
+    const qreal ratio = devicePixelRatioF();
+    if (!m_text.isNull() && m_text.deviceIndependentSize().toSize() == size && m_text.devicePixelRatio() == ratio)
+        return m_text;
+    m_text = QPixmap(size * ratio);
+    m_text.setDevicePixelRatio(ratio);
+    m_text.fill(Qt::white);
+    QPainter painter(&m_text);
     painter.setFont(m_font);
     painter.setPen(Qt::black);
-
-    const int pitch = linePitch();
-    const int clipTop = event->rect().top();
-    const int clipBottom = event->rect().bottom();
-    int y = cycle().topAt(m_clock.elapsed());
+    int y = 0;
     for (const std::string_view line : HelpLines) {
-        if (y > clipBottom)
-            break;
-        if (y + pitch > clipTop) {
-            const QString text = QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size()));
-            painter.drawText(QRect(0, y, width(), pitch), Qt::AlignHCenter | Qt::AlignTop, text);
-        }
+        const QString text = QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size()));
+        painter.drawText(QRect(0, y, size.width(), pitch), Qt::AlignHCenter | Qt::AlignTop, text);
         y += pitch;
     }
+    return m_text;
+}
 
-    painter.setPen(Qt::black);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+void ScrollingCredits::paintEvent(QPaintEvent* event)
+{
+    const QPixmap& text = textPicture();
+    // Rows uncovered by a move belong to the picture already on screen.
+    if (!m_shown) {
+        m_shownTop = cycle().topAt(elapsedMs());
+        m_shown = true;
+    }
+
+    QPainter painter(this);
+    const QRect dirty = event->rect();
+    painter.fillRect(dirty, Qt::white);
+    const QRect textRect(QPoint(0, m_shownTop), text.deviceIndependentSize().toSize());
+    const QRect drawn = dirty & textRect & textArea();
+    if (!drawn.isEmpty())
+        painter.drawPixmap(drawn, text, drawn.translated(0, -m_shownTop));
+
+    if (!textArea().contains(dirty)) {
+        painter.setPen(Qt::black);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void ScrollingCredits::resizeEvent(QResizeEvent* event)
+{
+    m_shown = false;
+    QWidget::resizeEvent(event);
 }
 
 void ScrollingCredits::showEvent(QShowEvent* event)
@@ -79,6 +119,8 @@ void ScrollingCredits::showEvent(QShowEvent* event)
 void ScrollingCredits::hideEvent(QHideEvent* event)
 {
     m_timer.stop();
+    // What was on screen is gone; the next paint draws everything.
+    m_shown = false;
     QWidget::hideEvent(event);
 }
 
@@ -88,7 +130,25 @@ void ScrollingCredits::timerEvent(QTimerEvent* event)
         QWidget::timerEvent(event);
         return;
     }
-    update();
+    step();
+}
+
+void ScrollingCredits::step()
+{
+    const int top = cycle().topAt(elapsedMs());
+    if (m_shown && top == m_shownTop)
+        return;
+    const int moved = top - m_shownTop;
+    const QRect area = textArea();
+    // A step of a few pixels moves the picture on screen and leaves only
+    // the uncovered rows to paint; a new pass or a long pause draws anew.
+    if (!m_shown || std::abs(moved) >= area.height() / 2) {
+        m_shown = false;
+        update();
+        return;
+    }
+    m_shownTop = top;
+    scroll(0, moved, area);
 }
 
 } // namespace content

@@ -5,6 +5,7 @@
 #include <QBasicTimer>
 #include <QElapsedTimer>
 #include <QFont>
+#include <QPixmap>
 #include <QWidget>
 
 namespace content {
@@ -13,6 +14,8 @@ namespace content {
 // each line centred. The text moves from the moment the panel is created,
 // whether or not it is seen; it is drawn where the clock puts it, and a timer
 // runs only while the panel is visible, so a hidden panel costs nothing.
+// The text is laid out once into a picture; each step moves what is on
+// screen and draws only the row that comes into view.
 class ScrollingCredits : public QWidget {
     Q_OBJECT
 public:
@@ -23,15 +26,26 @@ public:
     bool isAnimating() const { return m_timer.isActive(); }
 
 protected:
+    // The clock the text moves by; tests set their own.
+    virtual qint64 elapsedMs() const;
+
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
 
 private:
+    QRect textArea() const;
+    const QPixmap& textPicture();
+    void step();
+
     QFont m_font;
     QElapsedTimer m_clock;
     QBasicTimer m_timer;
+    QPixmap m_text;       // every line, laid out once, as wide as the panel
+    int m_shownTop = 0;   // where the text's top edge stands on screen
+    bool m_shown = false; // whether the screen holds m_shownTop's picture
 };
 
 } // namespace content

@@ -2,21 +2,26 @@
 
 namespace sites {
 
-QStringList MemoLines(QStringView text)
+MemoLine MemoLineAt(QStringView text, qsizetype start)
 {
-    QStringList lines;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
+    for (qsizetype i = start; i < text.size(); ++i) {
         const QChar c = text[i];
         if (c != u'\r' && c != u'\n')
             continue;
-        lines.append(text.sliced(start, i - start).toString());
-        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
-            ++i;
-        start = i + 1;
+        const bool crLf = c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n';
+        return {text.sliced(start, i - start), i + (crLf ? 2 : 1)};
     }
-    if (start < text.size())
-        lines.append(text.sliced(start).toString());
+    return {text.sliced(start), text.size()};
+}
+
+QStringList MemoLines(QStringView text)
+{
+    QStringList lines;
+    for (qsizetype at = 0; at < text.size();) {
+        const MemoLine line = MemoLineAt(text, at);
+        lines.append(line.text.toString());
+        at = line.next;
+    }
     return lines;
 }
 

@@ -12,6 +12,14 @@ namespace sites {
 // Lines are never shortened, however long.
 QStringList MemoLines(QStringView text);
 
+// One line of `text` by the same rule, read from `start` without a copy, and
+// where the next line starts (text.size() after the last).
+struct MemoLine {
+    QStringView text;
+    qsizetype next;
+};
+MemoLine MemoLineAt(QStringView text, qsizetype start);
+
 // A line as the memo can hold it. The memo's text document breaks a paragraph
 // at U+2029 and at its frame markers U+FDD0 and U+FDD1 wherever they stand,
 // so a line holding one would come back as two; the memo shows U+FFFD in

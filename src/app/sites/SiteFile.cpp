@@ -1,10 +1,84 @@
 #include "SiteFile.h"
 
 #include "LineBuffer.h"
+#include "LoadedByText.h"
 #include "MemoLines.h"
 
 
+#include <algorithm>
+
 namespace sites {
+
+namespace {
+
+constexpr QByteArrayView kCrLf("\r\n");
+
+bool MemoSplits(QChar c)
+{
+    return c == QChar::ParagraphSeparator || c == u'\uFDD0' || c == u'\uFDD1';
+}
+
+bool IsAscii(QByteArrayView bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// A loaded line as the memo shows it: each line in its own encoding.
+QString ShownText(QByteArrayView bytes)
+{
+    return MemoShownLine(TextCodec::decode(bytes.toByteArray()));
+}
+
+// Whether the memo's line is the loaded line's text; most lines are plain
+// ASCII and are compared without decoding them.
+bool SameText(QStringView line, QByteArrayView bytes)
+{
+    if (IsAscii(bytes))
+        return line.compare(QLatin1String(bytes.data(), bytes.size())) == 0;
+    return line == ShownText(bytes);
+}
+
+size_t LoadedHash(QByteArrayView bytes)
+{
+    if (IsAscii(bytes))
+        return TextHash(bytes.data(), bytes.size());
+    const QString text = ShownText(bytes);
+    return TextHash(text.utf16(), text.size());
+}
+
+// Where each line of the CR LF text starts.
+QList<qsizetype> LineStarts(const QByteArray& bytes)
+{
+    QList<qsizetype> starts{0};
+    for (qsizetype at = bytes.indexOf(kCrLf); at >= 0; at = bytes.indexOf(kCrLf, at + 2))
+        starts.append(at + 2);
+    return starts;
+}
+
+QByteArrayView LineBytes(const QByteArray& bytes, const QList<qsizetype>& starts, qsizetype line)
+{
+    const qsizetype start = starts[line];
+    const qsizetype end = line + 1 < starts.size() ? starts[line + 1] - 2 : bytes.size();
+    return QByteArrayView(bytes).sliced(start, end - start);
+}
+
+// Calls f(index, line) for each of the memo's lines and then, after a last
+// line break (or for an empty text), for one empty piece: the bytes then end
+// in CR LF exactly when the text ends in a line break.
+template <typename F>
+void ForEachPiece(QStringView text, F f)
+{
+    qsizetype i = 0;
+    for (qsizetype at = 0; at < text.size(); ++i) {
+        const MemoLine line = MemoLineAt(text, at);
+        f(i, line.text);
+        at = line.next;
+    }
+    if (text.isEmpty() || text.back() == u'\n' || text.back() == u'\r')
+        f(i, QStringView());
+}
+
+} // namespace
 
 SiteFile::SiteFile(const QString& folder)
     : m_file(folder, QString::fromLatin1(kFileName))
@@ -13,72 +87,84 @@ SiteFile::SiteFile(const QString& folder)
 
 QString SiteFile::load()
 {
+    m_bytes.clear();
     DataFile::Read read = m_file.load();
     if (!read.error.isEmpty())
         return read.error;
-    const QByteArray text = LineBuffer::fromFileBytes(read.bytes).text();
-    m_encoding = TextCodec::detect(text);
-    qsizetype start = 0;
-    while (true) {
-        const qsizetype end = text.indexOf("\r\n", start);
-        QByteArray bytes = text.mid(start, end < 0 ? -1 : end - start);
-        QString line = MemoShownLine(TextCodec::decode(bytes));
-        m_loadedAt[line].append(m_loadedTexts.size());
-        m_loadedTexts.append(std::move(line));
-        m_loadedBytes.append(std::move(bytes));
-        if (end < 0)
-            break;
-        start = end + 2;
-    }
-    m_text = m_loadedTexts.join(u'\n');
+    m_bytes = LineBuffer::fromFileBytes(read.bytes).text();
+    m_encoding = TextCodec::detect(m_bytes);
     return {};
 }
 
-QString SiteFile::save(QStringView memoText)
+QString SiteFile::text() const
 {
-    // The memo's lines, and an empty piece after the last line break: the
-    // bytes then end in CR LF exactly when the text ends in a line break.
-    QStringList pieces = MemoLines(memoText);
-    if (memoText.isEmpty() || memoText.back() == u'\n' || memoText.back() == u'\r')
-        pieces.append(QString());
-    const QList<qsizetype> source = matchLoadedLines(pieces);
-    QByteArray bytes;
-    for (qsizetype i = 0; i < pieces.size(); ++i) {
-        if (i > 0)
-            bytes += "\r\n";
-        bytes += source[i] >= 0 ? m_loadedBytes[source[i]] : TextCodec::encode(pieces[i], m_encoding);
+    if (m_encoding == TextEncoding::Utf8)
+        return textOfValidUtf8();
+    // Some line is not UTF-8: each line is read in its own encoding.
+    const QList<qsizetype> starts = LineStarts(m_bytes);
+    QString text;
+    for (qsizetype line = 0; line < starts.size(); ++line) {
+        if (line > 0)
+            text += u'\n';
+        text += ShownText(LineBytes(m_bytes, starts, line));
     }
-    return m_file.save(bytes);
+    return text;
 }
 
-QList<qsizetype> SiteFile::matchLoadedLines(const QStringList& lines) const
+QString SiteFile::textOfValidUtf8() const
+{
+    // Valid as a whole, each line is valid UTF-8 on its own too and decodes
+    // as it does within the whole: one decoding, then LF for each CR LF.
+    QString text = TextCodec::decode(m_bytes);
+    QChar* out = text.data();
+    const QChar* const begin = out;
+    const QChar* const end = begin + text.size();
+    for (const QChar* in = begin; in != end; ++in) {
+        if (*in == u'\r' && in + 1 != end && in[1] == u'\n')
+            continue;
+        *out++ = MemoSplits(*in) ? QChar(QChar::ReplacementCharacter) : *in;
+    }
+    text.truncate(out - begin);
+    return text;
+}
+
+QString SiteFile::save(QStringView memoText)
 {
     // Equal texts may have come in different bytes: a line still where it
     // was keeps that place's bytes, so that editing one of them leaves the
     // others' bytes where they were; a line that moved (a sort, a line
     // added above it) takes the first loaded line of its text not yet taken.
-    QList<qsizetype> source(lines.size(), -1);
-    QList<bool> taken(m_loadedTexts.size(), false);
-    for (qsizetype i = 0; i < lines.size() && i < m_loadedTexts.size(); ++i) {
-        if (lines[i] == m_loadedTexts[i]) {
-            source[i] = i;
+    const QList<qsizetype> starts = LineStarts(m_bytes);
+    const qsizetype loaded = m_bytes.isNull() ? 0 : starts.size();
+    auto bytesOf = [&](qsizetype line) { return LineBytes(m_bytes, starts, line); };
+    QList<bool> taken(loaded, false);
+    bool moved = false;
+    ForEachPiece(memoText, [&](qsizetype i, QStringView line) {
+        if (i < loaded && SameText(line, bytesOf(i)))
             taken[i] = true;
-        }
-    }
-    QHash<QString, qsizetype> nextCandidate;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const auto at = m_loadedAt.constFind(lines[i]);
-        if (source[i] >= 0 || at == m_loadedAt.cend())
-            continue;
-        qsizetype& next = nextCandidate[lines[i]];
-        while (next < at->size() && taken[at->at(next)])
-            ++next;
-        if (next < at->size()) {
-            source[i] = at->at(next);
-            taken[source[i]] = true;
-        }
-    }
-    return source;
+        else
+            moved = true;
+    });
+    const QList<bool> atPlace = taken;
+    LoadedByText byText;
+    if (moved)
+        byText = LoadedByText(taken, [&](qsizetype line) { return LoadedHash(bytesOf(line)); });
+
+    QByteArray bytes;
+    bytes.reserve(m_bytes.size() + 2);
+    ForEachPiece(memoText, [&](qsizetype i, QStringView line) {
+        if (i > 0)
+            bytes.append(kCrLf);
+        const qsizetype from = i < loaded && atPlace[i]
+            ? i
+            : byText.take(TextHash(line.utf16(), line.size()), taken,
+                          [&](qsizetype other) { return SameText(line, bytesOf(other)); });
+        if (from >= 0)
+            bytes.append(bytesOf(from));
+        else
+            bytes.append(TextCodec::encode(line.toString(), m_encoding));
+    });
+    return m_file.save(bytes);
 }
 
 } // namespace sites

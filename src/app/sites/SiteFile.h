@@ -4,7 +4,6 @@
 #include "TextCodec.h"
 
 #include <QByteArray>
-#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringView>
@@ -26,24 +25,20 @@ public:
     // Returns the error to report, empty on success. The memo's text is then
     // text(): empty when the load failed.
     QString load();
-    const QString& text() const { return m_text; }
+    QString text() const;
 
     // Writes the memo's text; a last line without a line break is written
     // without one. Returns the error to report, empty on success.
     QString save(QStringView memoText);
 
 private:
-    // For each of the memo's lines, the loaded line whose bytes it takes, or
-    // -1 for a line to encode.
-    QList<qsizetype> matchLoadedLines(const QStringList& lines) const;
+    QString textOfValidUtf8() const;
 
     DataFile m_file;
-    QString m_text;
-    // Each loaded line's text (as the memo shows it) and bytes, in file order,
-    // and where each text stands.
-    QStringList m_loadedTexts;
-    QList<QByteArray> m_loadedBytes;
-    QHash<QString, QList<qsizetype>> m_loadedAt;
+    // The loaded lines as the file's bytes with CR LF line ends, and nothing
+    // more: the memo holds their text, and a long site list would otherwise
+    // cost twice. Lines are decoded when compared, ASCII ones not at all.
+    QByteArray m_bytes;
     TextEncoding m_encoding = TextEncoding::Utf8;
 };
 

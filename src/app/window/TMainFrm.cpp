@@ -187,6 +187,9 @@ void TMainFrm::buildMainPage(QWidget* page)
 
 void TMainFrm::buildWebSitesPage(QWidget* page)
 {
+    // Before the site list exists, which lays out its first line when made:
+    // in the window's font, loaded for nothing, if this were set afterwards.
+    page->setFont(makeFont(kSitesFont));
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -239,10 +242,11 @@ void TMainFrm::setTopperColor(Qt::GlobalColor color)
 
 void TMainFrm::buildConfigurePage(QWidget* page)
 {
-    const QFont font = makeFont(kEditFont);
+    // The page's font, set before the edits exist: each lays out its text in
+    // it from the start, and none loads the window's font only to drop it.
+    page->setFont(makeFont(kEditFont));
     auto makeEdit = [&](QLineEdit* edit, const EditColumn& column, int k) {
         edit->setObjectName(numbered(column.namePrefix, k));
-        edit->setFont(font);
         edit->setGeometry(column.left, configureRowTop(k), column.width, kEditHeight);
     };
     for (int k = 1; k <= SlotStore::kSlots; ++k) {

@@ -9,10 +9,11 @@
 #include "InstanceGuard.h"
 #include "InstanceServer.h"
 #include "LinuxShell.h"
+#include "LoadedSoundPlayer.h"
 #include "MessageBoxReporter.h"
 #include "PageShots.h"
-#include "QtSoundPlayer.h"
 #include "SignalWatcher.h"
+#include "StoredSound.h"
 #include "TMainFrm.h"
 #include "WindowLayout.h"
 
@@ -21,6 +22,8 @@
 #include <QDirIterator>
 #include <QFont>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 
 #include <csignal>
 #include <cstdio>
@@ -31,10 +34,17 @@ namespace {
 QIcon WindowIcon()
 {
     QIcon icon;
-    QDirIterator files(QStringLiteral(":/icons"), {QStringLiteral("dockrunner.png")}, QDir::Files,
-                       QDirIterator::Subdirectories);
-    while (files.hasNext())
-        icon.addFile(files.next());
+    // Compared by hand: a name filter would compile a regular expression.
+    QDirIterator files(QStringLiteral(":/icons"), QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        files.next();
+        if (files.fileName() != QLatin1String("dockrunner.png"))
+            continue;
+        // Read as PNG, no guessing: to guess, Qt loads its image plugins and asks each.
+        QImageReader reader(files.filePath(), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImageReader(&reader));
+    }
     return icon;
 }
 
@@ -123,8 +133,9 @@ int main(int argc, char* argv[])
 
     MessageBoxReporter errors;
     LinuxShell shell(errors, childEnvironment);
-    // Touches no audio until the first play.
-    content::QtSoundPlayer sound;
+    // Loads the audio plugin on the first play.
+    content::LoadedSoundPlayer sound(content::LoadedSoundPlayer::PluginFileFor(QCoreApplication::applicationDirPath()),
+                                     content::StoredSoundUrl());
     TMainFrm MainFrm(shell, errors, sound, dataFolder.path());
     errors.setOwner(&MainFrm);
     QObject::connect(&instances, &InstanceServer::summoned, &MainFrm,
@@ -133,13 +144,15 @@ int main(int argc, char* argv[])
     SignalWatcher signalWatcher({SIGTERM, SIGINT, SIGHUP});
     QObject::connect(&signalWatcher, &SignalWatcher::received, &MainFrm, &TMainFrm::endSession);
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &MainFrm, &TMainFrm::endSession);
+    // Reading the icon's images costs milliseconds (Qt looks through its image
+    // plugins first); the window's first appearance does not wait for them.
+    // Made before the start-up hook: the hook's watcher, made later, is asked
+    // first, so the moment it records comes before the icon is read.
+    new AfterFirstPaint(&MainFrm, [] { QApplication::setWindowIcon(WindowIcon()); });
     if (!exitAfterShow.isEmpty())
         new FirstPaintExit(&MainFrm, exitAfterShow);
     if (!screenshotFolder.isEmpty())
         new PageShots(&MainFrm, screenshotFolder);
-    // Reading the icon's images costs milliseconds (Qt looks through its image
-    // plugins first); the window's first appearance does not wait for them.
-    new AfterFirstPaint(&MainFrm, [] { QApplication::setWindowIcon(WindowIcon()); });
 
     MainFrm.show();
     return app.exec();

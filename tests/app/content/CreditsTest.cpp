@@ -3,6 +3,7 @@
 #include "ScrollingCredits.h"
 
 #include <QAbstractEventDispatcher>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTest>
 
@@ -16,6 +17,7 @@ private slots:
     void cycleStartsAtTheBottomAndRisesOnePixelPer50ms();
     void panelRunsATimerOnlyWhileVisible();
     void panelOnAHiddenTabRunsNoTimer();
+    void screenAfterStepsIsAFreshPaintOfTheSameMoment();
 };
 
 void CreditsTest::helpTextHasItsFixedLines()
@@ -107,6 +109,44 @@ void CreditsTest::panelOnAHiddenTabRunsNoTimer()
     pages.setCurrentIndex(1);
     pages.hide();
     QCOMPARE(TimersOf(credits), 0); // the whole window hidden
+}
+
+namespace {
+
+// A panel on a clock the test moves.
+class ClockedCredits : public ScrollingCredits {
+public:
+    qint64 now = 0;
+
+protected:
+    qint64 elapsedMs() const override { return now; }
+};
+
+QImage Opaque(const QImage& image)
+{
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+void CreditsTest::screenAfterStepsIsAFreshPaintOfTheSameMoment()
+{
+    ClockedCredits shown;
+    shown.resize(530, 617);
+    shown.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&shown));
+    const int pass = int(shown.cycle().period());
+    // Steps of one and a few pixels move what is on screen; the start of a
+    // new pass and a jump after a pause draw it anew.
+    for (int step : {1, 2, 5, 200, 201, 203, 500, 501, pass - 1, pass, pass + 1}) {
+        shown.now = step * CreditsCycle::kStepMs;
+        QTest::qWait(3 * CreditsCycle::kStepMs);
+        ClockedCredits fresh;
+        fresh.resize(shown.size());
+        fresh.now = shown.now;
+        const QImage onScreen = Opaque(shown.screen()->grabWindow(shown.winId()).toImage());
+        QVERIFY2(onScreen == Opaque(fresh.grab().toImage()), qPrintable(QString("step %1").arg(step)));
+    }
 }
 
 QTEST_MAIN(CreditsTest)

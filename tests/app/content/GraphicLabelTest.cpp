@@ -11,6 +11,7 @@ namespace {
 // The label painted alone onto a fully transparent image.
 QImage RenderAlone(GraphicLabel& label)
 {
+    label.adjustSize();
     QImage image(label.size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     label.render(&image, {}, {}, QWidget::DrawChildren);
@@ -46,8 +47,11 @@ void GraphicLabelTest::sizesItselfToItsText()
 {
     GraphicLabel label;
     QCOMPARE(label.text(), "Dockrunner");
-    QVERIFY(!label.size().isEmpty());
-    QCOMPARE(label.size(), label.sizeHint());
+    label.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&label));
+    // Sized by its first paint.
+    QTRY_COMPARE(label.size(), label.sizeHint());
+    QVERIFY(label.width() < 640 && !label.size().isEmpty());
     const QSize title = label.size();
     label.setText("Dockrunner Dockrunner");
     QVERIFY(label.width() > title.width() * 3 / 2);

@@ -39,6 +39,8 @@ const RoundTrip kRoundTrips[] = {
      [](const QString& t) { return QStringLiteral("new") + t.mid(1); }, "new\r\n\xc3\xa9\r\n\xe9\r\n"},
     {"sorted lines keep their own bytes", "z\xe9.fr\r\n\xc3\xa9" "a.org",
      [](const QString& t) { return Reversed(t); }, "\xc3\xa9" "a.org\r\nz\xe9.fr\r\n"},
+    {"moved lines shown alike keep their own bytes in order", "a.org\r\nx\xe2\x80\xa9.org\r\nx\xef\xbf\xbd.org\r\n",
+     [](const QString& t) { return Reversed(t); }, "x\xef\xbf\xbd.org\r\nx\xe2\x80\xa9.org\r\na.org\r\n"},
     {"a new line goes in the file's Windows-1252", "caf\xe9.fr\r\n",
      [](const QString& t) { return t + QStringLiteral("ni\u00f1o.es"); }, "caf\xe9.fr\r\nni\xf1o.es"},
     {"a new line goes in the file's UTF-8", "a.org\r\n",

@@ -1,0 +1,112 @@
+// The first chime's delay: the launcher's window with a list of 50 sites, on
+// the display, its Web Sites page open; a double-click on a site name, and
+// the time from the double-click to the moment the chime's play call has been
+// made (the sound plugin loaded, Qt Multimedia asked for an output, the sound
+// effect told to play). One cold first chime per process: bench/startup.sh
+// runs it several times and prints the median.
+#include "ErrorReporter.h"
+#include "LoadedSoundPlayer.h"
+#include "Shell.h"
+#include "SiteMemo.h"
+#include "StoredSound.h"
+#include "TMainFrm.h"
+#include "TabStrip.h"
+#include "TabbedNotebook.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+
+#include <cstdio>
+#include <optional>
+
+namespace {
+
+class NoShell final : public Shell {
+public:
+    void execute(const LaunchRequest&) override {}
+    void openAddress(const QString&) override {}
+};
+
+class NoReporter final : public ErrorReporter {
+public:
+    void showError(const QString&) override {}
+};
+
+// The launcher's player, noting when its play call returns.
+class TimedPlayer final : public content::SoundPlayer {
+public:
+    explicit TimedPlayer(content::SoundPlayer& player)
+        : m_player(player)
+    {
+    }
+    void PlaySelectionSound() override
+    {
+        m_player.PlaySelectionSound();
+        if (!played)
+            played = clock.nsecsElapsed();
+    }
+    QElapsedTimer clock;
+    std::optional<qint64> played;
+
+private:
+    content::SoundPlayer& m_player;
+};
+
+void OpenPage(TMainFrm& window, const char* caption)
+{
+    TabStrip* tabs = window.tabber()->tabs();
+    for (int i = 0; i < tabs->count(); ++i) {
+        if (tabs->caption(i) == QLatin1String(caption))
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(i).center());
+    }
+}
+
+void DoubleClickFirstSite(sites::SiteMemo& memo)
+{
+    QTextCursor at(memo.document()->firstBlock());
+    at.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, 2);
+    QTest::mouseDClick(memo.viewport(), Qt::LeftButton, {}, memo.cursorRect(at).center());
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QTemporaryDir folder;
+    QFile sites(QDir(folder.path()).filePath(QStringLiteral("Dockrun.pmj")));
+    if (!sites.open(QIODevice::WriteOnly))
+        return 1;
+    for (int k = 1; k <= 50; ++k)
+        sites.write(QByteArray("site") + QByteArray::number(k) + ".example.org\r\n");
+    sites.close();
+
+    NoShell shell;
+    NoReporter errors;
+    content::LoadedSoundPlayer player(content::LoadedSoundPlayer::PluginFileFor(QStringLiteral(DOCKRUNNER_PROGRAM_DIR)),
+                                      content::StoredSoundUrl());
+    TimedPlayer sound(player);
+    TMainFrm window(shell, errors, sound, folder.path());
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return 1;
+    QTest::keyClick(&window, Qt::Key_F10);
+    OpenPage(window, "Web Sites");
+    auto* memo = window.findChild<sites::SiteMemo*>(QStringLiteral("Memo1"));
+    QTest::qWait(200);
+
+    sound.clock.start();
+    DoubleClickFirstSite(*memo);
+    if (!sound.played) {
+        std::fprintf(stderr, "no chime\n");
+        return 1;
+    }
+    std::printf("%.1f\n", double(*sound.played) / 1e6);
+    window.close();
+    return 0;
+}

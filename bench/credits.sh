@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# The Help page's scrolling credits on an X display (Xvfb): the share of a
+# core the panel costs while its text scrolls, its wake-ups and paints a
+# second, and the same while hidden (bench/CreditsBench.cpp), REPEAT times
+# (default 3) to show the spread.
+# Usage: bench/credits.sh [path/to/credits_bench]   (CREDITS_SECONDS=n, default 10)
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+bench="${1:-$root/build/bench/credits_bench}"
+[ -x "$bench" ] || { echo "no bench at $bench: build it first (ninja -C build credits_bench)" >&2; exit 1; }
+
+work="$(mktemp -d)"
+xvfb_pid=""
+cleanup() {
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb_pid=$!
+for _ in $(seq 1 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+mkdir -m 700 "$work/runtime"
+for _ in $(seq 1 "${REPEAT:-3}"); do
+  DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" "$bench"
+done

@@ -1,0 +1,56 @@
+#include "LoadedSoundPlayer.h"
+#include "StoredSound.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+using namespace content;
+
+namespace {
+
+// Whether a shared object whose path contains `name` is mapped into this process.
+bool Mapped(const QString& name)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && QString::fromLocal8Bit(maps.readAll()).contains(name);
+}
+
+const QString kBuiltPlugin = LoadedSoundPlayer::PluginFileFor(QStringLiteral(DOCKRUNNER_PROGRAM_DIR));
+
+} // namespace
+
+// This program links no audio: whatever of it is mapped came with the plugin.
+class SoundPluginTest : public QObject {
+    Q_OBJECT
+private slots:
+    void audioIsMappedOnTheFirstPlayOnly()
+    {
+        QVERIFY2(QFile::exists(kBuiltPlugin), qPrintable(kBuiltPlugin));
+        LoadedSoundPlayer player(kBuiltPlugin, StoredSoundUrl());
+        QVERIFY(!Mapped(QStringLiteral("libQt6Multimedia")));
+        QVERIFY(!Mapped(QFileInfo(kBuiltPlugin).fileName()));
+
+        player.PlaySelectionSound();
+        QVERIFY(Mapped(QStringLiteral("libQt6Multimedia")));
+        QVERIFY(Mapped(QFileInfo(kBuiltPlugin).fileName()));
+        const QList<QObject*> players = player.findChildren<QObject*>(Qt::FindDirectChildrenOnly);
+        QCOMPARE(players.size(), 1);
+
+        player.PlaySelectionSound();
+        QCOMPARE(player.findChildren<QObject*>(Qt::FindDirectChildrenOnly), players);
+    }
+
+    void missingPluginPlaysSilentlyAndReportsOnce()
+    {
+        LoadedSoundPlayer player(QStringLiteral("/nonexistent/libdockrunnersound.so"), StoredSoundUrl());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Dockrunner: no selection sound: "));
+        player.PlaySelectionSound();
+        QTest::failOnWarning(QRegularExpression(".*"));
+        player.PlaySelectionSound();
+        QVERIFY(player.children().isEmpty());
+    }
+};
+
+QTEST_MAIN(SoundPluginTest)
+#include "SoundPluginTest.moc"
