@@ -5,6 +5,7 @@
 #include "Shell.h"
 
 class ErrorReporter;
+class LaunchPlanner;
 class QUrl;
 struct LaunchPlan;
 
@@ -19,8 +20,11 @@ public:
 
     void execute(const LaunchRequest& request) override;
     void openAddress(const QString& address) override;
+    QString explain(const LaunchRequest& request) const override;
+    QString iconName(const LaunchRequest& request) const override;
 
 private:
+    LaunchPlanner planner() const;
     void startProgram(const LaunchPlan& plan);
     void openUrl(const QUrl& url);
 

@@ -1,0 +1,52 @@
+#include "SlotIcons.h"
+
+#include "LaunchRequest.h"
+#include "Shell.h"
+
+#include <QIcon>
+#include <QToolButton>
+
+namespace {
+
+QIcon iconNamed(const QString& name)
+{
+    if (name.isEmpty())
+        return {};
+    if (name.startsWith(QLatin1Char('/')))
+        return QIcon(name);
+    return QIcon::fromTheme(name);
+}
+
+} // namespace
+
+SlotIcons::SlotIcons(Shell& shell, const std::array<QToolButton*, kSlots>& buttons,
+                     std::function<LaunchRequest(int)> requestOf, QObject* parent)
+    : QObject(parent)
+    , m_shell(shell)
+    , m_buttons(buttons)
+    , m_requestOf(std::move(requestOf))
+{
+}
+
+void SlotIcons::start()
+{
+    // Outside a desktop that names its theme Qt knows only hicolor, which
+    // holds few of the icons applications name.
+    if (QIcon::themeName().isEmpty() || QIcon::themeName() == QLatin1String("hicolor"))
+        QIcon::setThemeName(QStringLiteral("Adwaita"));
+    m_started = true;
+    for (int k = 1; k <= kSlots; ++k)
+        refresh(k);
+}
+
+void SlotIcons::refresh(int k)
+{
+    if (!m_started)
+        return;
+    const LaunchRequest request = m_requestOf(k);
+    const QIcon icon = request.file.trimmed().isEmpty() ? QIcon() : iconNamed(m_shell.iconName(request));
+    QToolButton* button = m_buttons[k - 1];
+    button->setIcon(icon);
+    button->setIconSize(QSize(kIconSize, kIconSize));
+    button->setToolButtonStyle(icon.isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonTextBesideIcon);
+}
