@@ -84,12 +84,25 @@ LaunchPlan LaunchPlanner::plan(const LaunchRequest& request) const
 }
 
 // What the text meant before it could hold arguments comes first, so that
-// every slot that worked before still starts the same program.
+// every slot that worked before still starts the same program: the text as
+// it stands (a name may hold a '$'), then as it expands.
 LaunchPlan LaunchPlanner::planWhole(const QString& file, const QByteArray& folder, bool folderNamed) const
 {
-    const QByteArray whole = m_commandLine.expand(file);
-    if (whole.endsWith(".desktop"))
-        return planEntry(whole, folder, folderNamed);
+    const QByteArray expanded = m_commandLine.expand(file);
+    if (expanded.endsWith(".desktop"))
+        return planEntry(expanded, folder, folderNamed);
+    for (const QByteArray& whole : {QFile::encodeName(file), expanded}) {
+        if (std::optional<LaunchPlan> found = planExisting(whole, folder, folderNamed))
+            return *found;
+    }
+    if (const DesktopTool* tool = findDesktopTool(file))
+        return planTool(*tool, file, folder);
+    return planWords(file, folder, folderNamed);
+}
+
+std::optional<LaunchPlan> LaunchPlanner::planExisting(const QByteArray& whole, const QByteArray& folder,
+                                                      bool folderNamed) const
+{
     if (whole.contains('/')) {
         const QByteArray path = inFolder(folder, whole);
         if (fileType(path) != FileType::Missing)
@@ -99,10 +112,8 @@ LaunchPlan LaunchPlanner::planWhole(const QString& file, const QByteArray& folde
             return planFound(inFolder(folder, whole), folder);
         if (const std::optional<QByteArray> program = findOnPath(whole))
             return LaunchPlan::start(*program, {}, folder);
-        if (const DesktopTool* tool = findDesktopTool(file))
-            return planTool(*tool, file, folder);
     }
-    return planWords(file, folder, folderNamed);
+    return std::nullopt;
 }
 
 // A desktop entry names itself by its ending: a path, one in the slot's

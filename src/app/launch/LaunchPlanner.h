@@ -35,6 +35,7 @@ public:
 
 private:
     LaunchPlan planWhole(const QString& file, const QByteArray& folder, bool folderNamed) const;
+    std::optional<LaunchPlan> planExisting(const QByteArray& whole, const QByteArray& folder, bool folderNamed) const;
     LaunchPlan planEntry(const QByteArray& entry, const QByteArray& folder, bool folderNamed) const;
     LaunchPlan planWords(const QString& file, const QByteArray& folder, bool folderNamed) const;
     LaunchPlan planFound(const QByteArray& path, const QByteArray& folder) const;

@@ -39,7 +39,7 @@ void LinuxShell::execute(const LaunchRequest& request)
 
 QString LinuxShell::explain(const LaunchRequest& request) const
 {
-    const LaunchPlan plan = planner().plan(request);
+    const LaunchPlan plan = planner(DesktopQuery::Skip).plan(request);
     if (plan.kind != LaunchPlan::Kind::StartEntry)
         return describe(plan);
     const DesktopEntry entry = DesktopEntry::load(plan.program);
@@ -50,7 +50,7 @@ QString LinuxShell::explain(const LaunchRequest& request) const
 // that runs it, else its name for the icon theme to find.
 QString LinuxShell::iconName(const LaunchRequest& request) const
 {
-    const LaunchPlan plan = planner().plan(request);
+    const LaunchPlan plan = planner(DesktopQuery::Skip).plan(request);
     if (plan.kind == LaunchPlan::Kind::StartEntry)
         return DesktopEntry::load(plan.program).iconName();
     if (plan.kind != LaunchPlan::Kind::StartProgram)
@@ -60,12 +60,13 @@ QString LinuxShell::iconName(const LaunchRequest& request) const
     return QFile::decodeName(plan.program.mid(plan.program.lastIndexOf('/') + 1));
 }
 
-LaunchPlanner LinuxShell::planner() const
+LaunchPlanner LinuxShell::planner(DesktopQuery query) const
 {
     QByteArray home = m_environment.value("HOME");
     if (home.isEmpty())
         home = QFile::encodeName(QDir::homePath());
-    return LaunchPlanner({m_environment, home, QFile::encodeName(QDir::currentPath()), m_opener.hasDefaultFileManager});
+    return LaunchPlanner({m_environment, home, QFile::encodeName(QDir::currentPath()),
+                          query == DesktopQuery::Ask ? m_opener.hasDefaultFileManager : nullptr});
 }
 
 void LinuxShell::openAddress(const QString& address)

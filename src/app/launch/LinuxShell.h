@@ -24,7 +24,10 @@ public:
     QString iconName(const LaunchRequest& request) const override;
 
 private:
-    LaunchPlanner planner() const;
+    // Hints and icons must not wait for the desktop's answer (a process of
+    // its own): they name the stand-in program instead.
+    enum class DesktopQuery { Ask, Skip };
+    LaunchPlanner planner(DesktopQuery query = DesktopQuery::Ask) const;
     void startProgram(const LaunchPlan& plan);
     void openUrl(const QUrl& url);
 

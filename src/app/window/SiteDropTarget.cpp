@@ -3,6 +3,7 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QUrl>
 
@@ -29,8 +30,11 @@ SiteDropTarget::SiteDropTarget(QPlainTextEdit* list)
     : QObject(list)
     , m_list(list)
 {
-    // The edit takes drops in its viewport.
-    m_list->viewport()->installEventFilter(this);
+    // Drops reach the viewport or, where it takes none, the edit itself.
+    for (QWidget* target : {static_cast<QWidget*>(m_list), m_list->viewport()}) {
+        target->setAcceptDrops(true);
+        target->installEventFilter(this);
+    }
 }
 
 bool SiteDropTarget::eventFilter(QObject* watched, QEvent* event)

@@ -9,7 +9,7 @@
 
 namespace {
 
-QString caption(const QString& text)
+QString captionOf(const QString& text)
 {
     return text.left(CaptionEdit::kTypingLimit);
 }
@@ -22,7 +22,7 @@ SlotFill forDesktopEntry(const QFileInfo& file)
     const bool foundById = byId.isValid() && QFileInfo(QFile::decodeName(byId.fileName())) == file;
     const DesktopEntry entry = DesktopEntry::load(QFile::encodeName(path));
     const QString name = entry.name().isEmpty() ? file.completeBaseName() : entry.name();
-    return {caption(name), foundById ? file.fileName() : path, QString()};
+    return {captionOf(name), foundById ? file.fileName() : path, QString()};
 }
 
 } // namespace
@@ -30,11 +30,11 @@ SlotFill forDesktopEntry(const QFileInfo& file)
 SlotFill SlotFill::forDropped(const QUrl& url)
 {
     if (!url.isLocalFile())
-        return {caption(url.host().isEmpty() ? url.toString() : url.host()), url.toString(), QString()};
+        return {captionOf(url.host().isEmpty() ? url.toString() : url.host()), url.toString(), QString()};
     const QFileInfo file(url.toLocalFile());
     if (file.suffix() == QLatin1String("desktop") && file.isFile())
         return forDesktopEntry(file);
     if (file.isFile() && file.isExecutable())
-        return {caption(file.fileName()), file.absoluteFilePath(), file.absolutePath()};
-    return {caption(file.fileName()), file.absoluteFilePath(), QString()};
+        return {captionOf(file.fileName()), file.absoluteFilePath(), file.absolutePath()};
+    return {captionOf(file.fileName()), file.absoluteFilePath(), QString()};
 }

@@ -4,6 +4,7 @@
 #include "Shell.h"
 
 #include <QIcon>
+#include <QStandardPaths>
 #include <QToolButton>
 
 namespace {
@@ -31,9 +32,17 @@ SlotIcons::SlotIcons(Shell& shell, const std::array<QToolButton*, kSlots>& butto
 void SlotIcons::start()
 {
     // Outside a desktop that names its theme Qt knows only hicolor, which
-    // holds few of the icons applications name.
+    // holds few of the icons applications name; some platforms (offscreen)
+    // do not even look in the desktop's icon folders.
     if (QIcon::themeName().isEmpty() || QIcon::themeName() == QLatin1String("hicolor"))
         QIcon::setThemeName(QStringLiteral("Adwaita"));
+    QStringList searchPaths = QIcon::themeSearchPaths();
+    for (const QString& folder :
+         QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"), QStandardPaths::LocateDirectory)) {
+        if (!searchPaths.contains(folder))
+            searchPaths << folder;
+    }
+    QIcon::setThemeSearchPaths(searchPaths);
     m_started = true;
     for (int k = 1; k <= kSlots; ++k)
         refresh(k);

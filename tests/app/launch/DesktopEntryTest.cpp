@@ -29,6 +29,10 @@ const bool kXdgFolders = [] {
     QDir(dataDirs().path()).mkpath(QStringLiteral("home/applications"));
     qputenv("XDG_DATA_DIRS", QFile::encodeName(dataDirs().filePath(QStringLiteral("share"))));
     qputenv("XDG_DATA_HOME", QFile::encodeName(dataDirs().filePath(QStringLiteral("home"))));
+    // An installed application whose entry names its icon.
+    writeFile(dataDirs().filePath(QStringLiteral("share/applications/dockrunner-test-iconic.desktop")),
+              "[Desktop Entry]\nType=Application\nName=Iconic\nExec=dockrunner-test-iconic %f\n"
+              "Icon=accessories-calculator\n");
     return true;
 }();
 
@@ -161,12 +165,20 @@ TEST_F(DesktopEntries, AnIdIsFoundInTheApplicationsOfXdgDataDirs)
                                          "TryExec program is not installed, counts as none).")});
 }
 
-TEST_F(DesktopEntries, AHintNamesTheEntryAndItsCommand)
+TEST_F(DesktopEntries, HintsAndIconsComeFromTheEntry)
 {
     const QString path = m_entries.filePath(QStringLiteral("app.desktop"));
-    writeFile(path, resolve("[Desktop Entry]\nType=Application\nName=Recorder\nExec=<R> %f\n").toUtf8());
+    writeFile(path, resolve("[Desktop Entry]\nType=Application\nName=Recorder\nExec=<R> %f\nIcon=web-browser\n")
+                        .toUtf8());
+    writeRecorder(m_bin.filePath(QStringLiteral("dockrunner-test-iconic")), QStringLiteral("iconic"), out());
     LinuxShell shell(m_errors, m_environment, DesktopOpener{});
     EXPECT_EQ(shell.explain(LaunchRequest::open(path, QString())), resolve("Recorder (<R> %f)"));
+    EXPECT_EQ(shell.iconName(LaunchRequest::open(path, QString())), QStringLiteral("web-browser"));
+    // A program: the icon of the installed entry that runs it, else its own name.
+    EXPECT_EQ(shell.iconName(LaunchRequest::open(QStringLiteral("dockrunner-test-iconic --x"), QString())),
+              QStringLiteral("accessories-calculator"));
+    EXPECT_EQ(shell.iconName(LaunchRequest::open(QStringLiteral("recorder"), QString())), QStringLiteral("recorder"));
+    EXPECT_EQ(shell.iconName(LaunchRequest::open(QStringLiteral("nothing-here"), QString())), QString());
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_FALSE(QFile::exists(out()));
 }

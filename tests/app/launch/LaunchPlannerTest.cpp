@@ -29,6 +29,7 @@ protected:
     LaunchPlannerCommands()
     {
         addProgram(m_folder.path(), QStringLiteral("my tool"));
+        addProgram(m_folder.path(), QStringLiteral("price$TAG"));
         addProgram(m_path.path(), QStringLiteral("prog"));
         addProgram(m_path.path(), QStringLiteral("gedit"));
         QDir(m_home.path()).mkdir(QStringLiteral("bin"));
@@ -94,6 +95,8 @@ INSTANTIATE_TEST_SUITE_P(LaunchPlanner, LaunchPlannerCommands,
         CommandRow{"ShellMetacharactersArePlainArguments", "prog a;b | c >d $(rm x) `rm y`", "<F>",
                    {"<P>/prog", "a;b", "|", "c", ">d", "$(rm", "x)", "`rm", "y`"}, "<F>", nullptr},
         CommandRow{"AnExistingNameWithSpacesIsOneProgram", "my tool", "<F>", {"<F>/my tool"}, "<F>", nullptr},
+        CommandRow{"ANameThatLooksLikeAReferenceStillNamesItsFile", "price$TAG", "<F>", {"<F>/price$TAG"}, "<F>",
+                   nullptr},
         CommandRow{"AnExistingPathWithSpacesFromAVariable", "$SLOT/my tool", "", {"<F>/my tool"}, "/", nullptr},
         CommandRow{"QuotedPathWithSpacesAndArguments", "\"${SLOT}/my tool\" ~/x", "<F>",
                    {"<F>/my tool", "<H>/x"}, "<F>", nullptr},

@@ -175,6 +175,30 @@ TEST_F(LinuxShellTest, ACommandLineStartsItsProgramWithEachArgumentWhole)
     EXPECT_FALSE(QFile::exists(m_home.filePath(QStringLiteral("work/pwned"))));
 }
 
+// A hint says what a click would run, and runs nothing to find out: not even
+// the desktop's own query for a default file manager.
+TEST_F(LinuxShellTest, HintsNameWhatWouldRun)
+{
+    const QString gedit = addProgram(m_pathFolder.path(), QStringLiteral("gedit"), QStringLiteral("gedit"));
+    const QString thunar = addProgram(m_pathFolder.path(), QStringLiteral("thunar"), QStringLiteral("thunar"));
+    m_hasFileManager = true;
+    int queries = 0;
+    LinuxShell hinting(m_errors, m_environment, DesktopOpener{{}, [&] { return ++queries > 0; }});
+    auto hint = [&](const char* file, std::optional<QString> folder) {
+        return hinting.explain(LaunchRequest::open(QString::fromUtf8(file), std::move(folder)));
+    };
+    EXPECT_EQ(hint("notepad.exe", std::nullopt), gedit);
+    EXPECT_EQ(hint("explorer.exe", std::nullopt), thunar + " " + m_home.path());
+    EXPECT_EQ(hint("charmap.exe", std::nullopt),
+              QStringLiteral("No program is installed to stand in for \"charmap.exe\". Looked on PATH for: "
+                             "gnome-characters, gucharmap, kcharselect."));
+    EXPECT_EQ(hint("gedit -s \"a b\" $HOME", m_folder.path()), gedit + " -s \"a b\" " + m_home.path());
+    EXPECT_EQ(hint("https://example.org", QString()), QStringLiteral("opens https://example.org"));
+    EXPECT_EQ(queries, 0);
+    EXPECT_TRUE(nothingRan());
+    EXPECT_EQ(m_errors.messages, QStringList());
+}
+
 struct Opened {
     const char* name;
     QString file;

@@ -493,7 +493,12 @@ private slots:
         launcher.expand();
         launcher.clickTab("Web Sites");
         auto* list = launcher.child<QPlainTextEdit>(QStringLiteral("Memo1"));
+        // As a drag does: the drop follows an enter that was accepted.
         auto dropOn = [&](QMimeData& data) {
+            QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(list->viewport(), &enter);
+            if (!enter.isAccepted())
+                return false;
             QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
             QApplication::sendEvent(list->viewport(), &drop);
             return drop.isAccepted();
