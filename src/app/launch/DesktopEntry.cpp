@@ -46,6 +46,22 @@ QString takeError(const GioLibrary& gio, GError* error)
     return message;
 }
 
+// The program an Exec line starts, as GIO reads it, when it is not installed:
+// GIO then does not take the entry.
+QString missingProgram(const GioLibrary& gio, const QString& exec)
+{
+    char** argv = nullptr;
+    if (!gio.shellParseArgv(exec.toUtf8().constData(), nullptr, &argv, nullptr) || !argv || !argv[0]) {
+        gio.strfreev(argv);
+        return {};
+    }
+    char* found = gio.findProgramInPath(argv[0]);
+    const QString program = found ? QString() : QString::fromUtf8(argv[0]);
+    gio.free(found);
+    gio.strfreev(argv);
+    return program;
+}
+
 // GIO says only that it could not take the file; its keys say why.
 QString whyNotAnApplication(const GioLibrary& gio, const QByteArray& path)
 {
@@ -66,6 +82,8 @@ QString whyNotAnApplication(const GioLibrary& gio, const QByteArray& path)
         reason = QStringLiteral("the program it needs (TryExec=%1) is not installed").arg(key("TryExec"));
     else if (key("Exec").isEmpty())
         reason = QStringLiteral("the entry has no Exec line");
+    else if (const QString program = missingProgram(gio, key("Exec")); !program.isEmpty())
+        reason = QStringLiteral("the program it runs (%1) is not installed").arg(program);
     else
         reason = QStringLiteral("GIO cannot read it as an application");
     gio.keyFileFree(keys);
@@ -138,8 +156,8 @@ DesktopEntry DesktopEntry::load(const QByteArray& pathOrId)
         app = gio->desktopAppInfoNew(pathOrId.constData());
         if (!app) {
             return {nullptr, QStringLiteral("Cannot find the desktop entry \"%1\" in the applications folders of "
-                                            "XDG_DATA_HOME and XDG_DATA_DIRS (a hidden entry, or one whose TryExec "
-                                            "program is not installed, counts as none).")
+                                            "XDG_DATA_HOME and XDG_DATA_DIRS (a hidden entry, or one whose program "
+                                            "is not installed, counts as none).")
                                  .arg(shown)};
         }
     }

@@ -58,7 +58,10 @@ Loaded load()
         && resolve(handle, "g_key_file_load_from_file", l.keyFileLoadFromFile, e)
         && resolve(handle, "g_key_file_get_string", l.keyFileGetString, e)
         && resolve(handle, "g_key_file_has_key", l.keyFileHasKey, e)
-        && resolve(handle, "g_key_file_free", l.keyFileFree, e);
+        && resolve(handle, "g_key_file_free", l.keyFileFree, e)
+        && resolve(handle, "g_shell_parse_argv", l.shellParseArgv, e)
+        && resolve(handle, "g_find_program_in_path", l.findProgramInPath, e)
+        && resolve(handle, "g_strfreev", l.strfreev, e);
     // The handle stays open for the rest of the process: GIO keeps threads
     // and caches of its own once used.
     return loaded;

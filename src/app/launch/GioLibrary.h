@@ -32,6 +32,9 @@ struct GioLibrary {
     decltype(&g_key_file_get_string) keyFileGetString;
     decltype(&g_key_file_has_key) keyFileHasKey;
     decltype(&g_key_file_free) keyFileFree;
+    decltype(&g_shell_parse_argv) shellParseArgv;
+    decltype(&g_find_program_in_path) findProgramInPath;
+    decltype(&g_strfreev) strfreev;
 
     // Loaded once; null when GIO cannot be opened, `error` then says why.
     static const GioLibrary* get(const char** error = nullptr);

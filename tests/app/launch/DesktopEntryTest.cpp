@@ -144,6 +144,11 @@ INSTANTIATE_TEST_SUITE_P(DesktopEntry, DesktopEntries,
                  nullptr, nullptr,
                  "Cannot start the desktop entry \"<E>\": the program it needs (TryExec=no-such-program-here) is "
                  "not installed."},
+        EntryRow{"ExecProgramNotInstalled",
+                 "[Desktop Entry]\nType=Application\nName=Recorder\nExec=no-such-program-here --x\n", nullptr,
+                 nullptr,
+                 "Cannot start the desktop entry \"<E>\": the program it runs (no-such-program-here) is not "
+                 "installed."},
         EntryRow{"NotADesktopEntry", "Exec=<R>\n", nullptr, nullptr,
                  "Cannot start the desktop entry \"<E>\": it is not a valid desktop entry: Key file does not start "
                  "with a group."}),
@@ -162,7 +167,7 @@ TEST_F(DesktopEntries, AnIdIsFoundInTheApplicationsOfXdgDataDirs)
     EXPECT_EQ(m_errors.messages,
               QStringList{QStringLiteral("Cannot find the desktop entry \"no-such-entry.desktop\" in the applications "
                                          "folders of XDG_DATA_HOME and XDG_DATA_DIRS (a hidden entry, or one whose "
-                                         "TryExec program is not installed, counts as none).")});
+                                         "program is not installed, counts as none).")});
 }
 
 TEST_F(DesktopEntries, HintsAndIconsComeFromTheEntry)
