@@ -104,7 +104,8 @@ void setUpChild(gpointer data)
     ::setsid();
     const auto* setup = static_cast<const ChildSetup*>(data);
     // GLib cannot report a failure from here; the folder was checked before.
-    if (setup->folder && ::chdir(setup->folder) != 0) {
+    if (setup->folder) {
+        [[maybe_unused]] const int entered = ::chdir(setup->folder);
     }
     MarkInheritedDescriptorsCloseOnExec();
 }
