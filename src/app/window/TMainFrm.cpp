@@ -10,13 +10,13 @@
 #include "ScrollingCredits.h"
 #include "ShapeWidget.h"
 #include "Shell.h"
+#include "SiteAddress.h"
+#include "SiteDropTarget.h"
+#include "SiteMemo.h"
 #include "SlotDropTarget.h"
 #include "SlotFill.h"
 #include "SlotIcons.h"
 #include "SlotKeys.h"
-#include "SiteAddress.h"
-#include "SiteDropTarget.h"
-#include "SiteMemo.h"
 #include "SoundPlayer.h"
 #include "TabStrip.h"
 #include "TabbedNotebook.h"
@@ -481,7 +481,9 @@ bool TMainFrm::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         if (const int slot = SlotKeys::slotFor(key->key(), key->modifiers())) {
-            BClick(slot);
+            // A held key starts its program once.
+            if (!key->isAutoRepeat())
+                BClick(slot);
             return true;
         }
     }

@@ -381,6 +381,10 @@ private slots:
         // The key went to no edit.
         if (!before.isEmpty())
             QCOMPARE(launcher.edit("exe", 3)->text(), before);
+        // Holding the key down starts nothing more.
+        QKeyEvent repeated(QEvent::KeyPress, key, modifiers, QString(), true);
+        QApplication::sendEvent(receiver, &repeated);
+        QCOMPARE(launcher.shell.requests, expected);
     }
 
     void hintsNameTheKeyAndWhatWillRun()
