@@ -5,6 +5,7 @@
 
 #include <QIcon>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -44,8 +45,16 @@ void SlotIcons::start()
     }
     QIcon::setThemeSearchPaths(searchPaths);
     m_started = true;
-    for (int k = 1; k <= kSlots; ++k)
-        refresh(k);
+    refreshFrom(1);
+}
+
+// One slot per turn of the event loop: reading the installed entries for
+// each may take a while on a desktop with many, and the window stays live.
+void SlotIcons::refreshFrom(int k)
+{
+    refresh(k);
+    if (k < kSlots)
+        QTimer::singleShot(0, this, [this, k] { refreshFrom(k + 1); });
 }
 
 void SlotIcons::refresh(int k)

@@ -30,6 +30,8 @@ public:
     void refresh(int k);
 
 private:
+    void refreshFrom(int k);
+
     Shell& m_shell;
     std::array<QToolButton*, kSlots> m_buttons;
     std::function<LaunchRequest(int)> m_requestOf;

@@ -417,8 +417,8 @@ private slots:
         QTRY_VERIFY(!terminal->icon().isNull());
         QCOMPARE(terminal->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
         QCOMPARE(terminal->text(), QStringLiteral("Terminal"));
+        QTRY_COMPARE(none->toolButtonStyle(), Qt::ToolButtonTextOnly);
         QVERIFY(none->icon().isNull());
-        QCOMPARE(none->toolButtonStyle(), Qt::ToolButtonTextOnly);
 
         // Looked up again when the program changes, and dropped when it names none.
         launcher.edit("exe", 2)->setText(QStringLiteral("accessories-calculator"));
