@@ -71,11 +71,12 @@ QString describe(const DetachedProcess& process, const ChildFailure& failure)
     switch (failure.step) {
     case ChildFailure::EnterFolder:
         return QStringLiteral("Cannot start \"%1\": cannot enter the folder \"%2\": %3.")
-            .arg(process.program, process.folder, reason);
+            .arg(QFile::decodeName(process.program), QFile::decodeName(process.folder), reason);
     case ChildFailure::Fork:
-        return QStringLiteral("Cannot start \"%1\": no new process: %2.").arg(process.program, reason);
+        return QStringLiteral("Cannot start \"%1\": no new process: %2.")
+            .arg(QFile::decodeName(process.program), reason);
     default:
-        return QStringLiteral("Cannot start \"%1\": %2.").arg(process.program, reason);
+        return QStringLiteral("Cannot start \"%1\": %2.").arg(QFile::decodeName(process.program), reason);
     }
 }
 
@@ -84,12 +85,9 @@ QString describe(const DetachedProcess& process, const ChildFailure& failure)
 QString DetachedProcess::start() const
 {
     // Everything the child needs is made before the fork: it may not allocate.
-    const QByteArray programPath = QFile::encodeName(program);
-    const QByteArray folderPath = QFile::encodeName(folder);
-    QList<QByteArray> argumentBytes{programPath};
-    for (const QString& argument : arguments)
-        argumentBytes << argument.toLocal8Bit();
-    const CStrings argv(argumentBytes);
+    const QByteArray& programPath = program;
+    const QByteArray& folderPath = folder;
+    const CStrings argv(QList<QByteArray>{program} + arguments);
     const CStrings envp(environment.entries());
 
     int failurePipe[2];

@@ -2,8 +2,9 @@
 
 #include "Environment.h"
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
-#include <QStringList>
 
 // A program to start as a process of its own, never through a shell: in a
 // session of its own, in its working folder, with exactly this environment and
@@ -12,9 +13,10 @@
 // cannot do all of this in Qt 6.4: its startDetached ignores the child-process
 // modifier, so descriptors the launcher holds would leak into the program.)
 struct DetachedProcess {
-    QString program; // a path; no search is done here
-    QStringList arguments;
-    QString folder;
+    // Bytes, as the system takes them: a path need not be text.
+    QByteArray program; // a path; no search is done here
+    QList<QByteArray> arguments;
+    QByteArray folder;
     Environment environment;
 
     // Returns the error to report, empty when the program is running.

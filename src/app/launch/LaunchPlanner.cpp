@@ -3,11 +3,41 @@
 #include "DesktopTools.h"
 #include "LaunchRequest.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <QRegularExpression>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
+
+// Lookups are made on the bytes themselves: a name that came from the
+// environment need not be text, and a detour through QString would change it.
+enum class FileType { Missing, Folder, Program, Other };
+
+FileType fileType(const QByteArray& path)
+{
+    struct stat info {};
+    if (::stat(path.constData(), &info) != 0)
+        return FileType::Missing;
+    if (S_ISDIR(info.st_mode))
+        return FileType::Folder;
+    return S_ISREG(info.st_mode) && ::access(path.constData(), X_OK) == 0 ? FileType::Program : FileType::Other;
+}
+
+QByteArray inFolder(const QByteArray& folder, const QByteArray& name)
+{
+    if (name.startsWith('/'))
+        return name;
+    if (name.isEmpty())
+        return folder;
+    return folder.endsWith('/') ? folder + name : folder + '/' + name;
+}
+
+QString text(const QByteArray& bytes)
+{
+    return QFile::decodeName(bytes);
+}
 
 QString cannotFind(const QString& file, const QString& whereLooked)
 {
@@ -20,6 +50,7 @@ QString cannotFind(const QString& file, const QString& whereLooked)
 
 LaunchPlanner::LaunchPlanner(Context context)
     : m_context(std::move(context))
+    , m_commandLine(m_context.environment, m_context.homeFolder)
 {
 }
 
@@ -40,51 +71,90 @@ LaunchPlan LaunchPlanner::plan(const LaunchRequest& request) const
     if (isAddress(file))
         return LaunchPlan::open(QUrl(file, QUrl::StrictMode));
 
-    const QDir current(m_context.currentFolder);
-    QString folder = m_context.homeFolder;
+    QByteArray folder = m_context.homeFolder;
     if (request.folder) {
-        folder = current.absoluteFilePath(*request.folder);
-        if (!QFileInfo(folder).isDir()) {
-            return LaunchPlan::fail(QStringLiteral("Cannot open \"%1\": the folder \"%2\" does not exist.")
-                                        .arg(file, *request.folder));
+        const QByteArray named = m_commandLine.expand(*request.folder);
+        folder = inFolder(m_context.currentFolder, named);
+        if (fileType(folder) != FileType::Folder) {
+            return LaunchPlan::fail(
+                QStringLiteral("Cannot open \"%1\": the folder \"%2\" does not exist.").arg(file, text(named)));
         }
     }
+    return planWhole(file, folder, request.folder.has_value());
+}
 
-    if (file.contains(QLatin1Char('/'))) {
-        const QString path = QDir(folder).absoluteFilePath(file);
-        return QFileInfo::exists(path) ? planFound(path, folder)
-                                       : LaunchPlan::fail(cannotFind(file, QStringLiteral("for \"%1\"").arg(path)));
+// What the text meant before it could hold arguments comes first, so that
+// every slot that worked before still starts the same program: the text as
+// it stands (a name may hold a '$'), then as it expands.
+LaunchPlan LaunchPlanner::planWhole(const QString& file, const QByteArray& folder, bool folderNamed) const
+{
+    const QByteArray expanded = m_commandLine.expand(file);
+    if (expanded.endsWith(".desktop"))
+        return planEntry(expanded, folder, folderNamed);
+    for (const QByteArray& whole : {QFile::encodeName(file), expanded}) {
+        if (std::optional<LaunchPlan> found = planExisting(whole, folder, folderNamed))
+            return *found;
     }
-    if (request.folder) {
-        const QString inFolder = QDir(folder).filePath(file);
-        if (QFileInfo::exists(inFolder))
-            return planFound(inFolder, folder);
-    }
-    if (const std::optional<QString> program = findOnPath(file))
-        return LaunchPlan::start(*program, {}, folder);
     if (const DesktopTool* tool = findDesktopTool(file))
         return planTool(*tool, file, folder);
-    const QString whereLooked = request.folder
-        ? QStringLiteral("in the folder \"%1\" and on PATH").arg(folder)
-        : QStringLiteral("on PATH");
-    return LaunchPlan::fail(cannotFind(file, whereLooked));
+    return planWords(file, folder, folderNamed);
 }
 
-LaunchPlan LaunchPlanner::planFound(const QString& path, const QString& folder) const
+std::optional<LaunchPlan> LaunchPlanner::planExisting(const QByteArray& whole, const QByteArray& folder,
+                                                      bool folderNamed) const
 {
-    const QFileInfo info(path);
-    if (info.isFile() && info.isExecutable())
-        return LaunchPlan::start(info.absoluteFilePath(), {}, folder);
-    return LaunchPlan::open(QUrl::fromLocalFile(info.absoluteFilePath()));
+    if (whole.contains('/')) {
+        const QByteArray path = inFolder(folder, whole);
+        if (fileType(path) != FileType::Missing)
+            return planFound(path, folder);
+    } else if (!whole.isEmpty()) {
+        if (folderNamed && fileType(inFolder(folder, whole)) != FileType::Missing)
+            return planFound(inFolder(folder, whole), folder);
+        if (const std::optional<QByteArray> program = findOnPath(whole))
+            return LaunchPlan::start(*program, {}, folder);
+    }
+    return std::nullopt;
 }
 
-LaunchPlan LaunchPlanner::planTool(const DesktopTool& tool, const QString& file, const QString& folder) const
+// A desktop entry names itself by its ending: a path, one in the slot's
+// folder, or else a desktop-file id for the desktop's own lookup.
+LaunchPlan LaunchPlanner::planEntry(const QByteArray& entry, const QByteArray& folder, bool folderNamed) const
+{
+    const QByteArray inSlotFolder = inFolder(folder, entry);
+    if (entry.contains('/') || (folderNamed && fileType(inSlotFolder) != FileType::Missing))
+        return LaunchPlan::entry(inSlotFolder, folder);
+    return LaunchPlan::entry(entry, folder);
+}
+
+LaunchPlan LaunchPlanner::planWords(const QString& file, const QByteArray& folder, bool folderNamed) const
+{
+    const SlotCommandLine::Words split = m_commandLine.split(file);
+    if (!split.error.isEmpty())
+        return LaunchPlan::fail(QStringLiteral("Cannot start \"%1\": %2.").arg(file, split.error));
+    const QByteArray name = split.words.value(0);
+    if (const std::optional<QByteArray> program = findProgram(name, folder, folderNamed))
+        return LaunchPlan::start(*program, split.words.mid(1), folder);
+    const QString whereLooked = name.contains('/')
+        ? QStringLiteral("for \"%1\"").arg(text(inFolder(folder, name)))
+        : folderNamed ? QStringLiteral("in the folder \"%1\" and on PATH").arg(text(folder))
+                      : QStringLiteral("on PATH");
+    return LaunchPlan::fail(cannotFind(text(name), whereLooked));
+}
+
+LaunchPlan LaunchPlanner::planFound(const QByteArray& path, const QByteArray& folder) const
+{
+    if (fileType(path) == FileType::Program)
+        return LaunchPlan::start(path, {}, folder);
+    return LaunchPlan::open(QUrl::fromLocalFile(text(path)));
+}
+
+LaunchPlan LaunchPlanner::planTool(const DesktopTool& tool, const QString& file, const QByteArray& folder) const
 {
     if (tool.preferred == DesktopTool::Preferred::DefaultFileManager && m_context.hasDefaultFileManager
         && m_context.hasDefaultFileManager()) {
-        return LaunchPlan::open(QUrl::fromLocalFile(m_context.homeFolder));
+        return LaunchPlan::open(QUrl::fromLocalFile(text(m_context.homeFolder)));
     }
-    QStringList arguments;
+    QList<QByteArray> arguments;
     if (tool.argument == DesktopTool::Argument::HomeFolder)
         arguments << m_context.homeFolder;
     QStringList tried;
@@ -92,21 +162,53 @@ LaunchPlan LaunchPlanner::planTool(const DesktopTool& tool, const QString& file,
         if (name.empty())
             break;
         tried << QString::fromLatin1(name.data(), qsizetype(name.size()));
-        if (const std::optional<QString> program = findOnPath(tried.last()))
+        if (const std::optional<QByteArray> program = findOnPath(QByteArray(name.data(), qsizetype(name.size()))))
             return LaunchPlan::start(*program, arguments, folder);
     }
     return LaunchPlan::fail(QStringLiteral("No program is installed to stand in for \"%1\". Looked on PATH for: %2.")
                                 .arg(file, tried.join(QStringLiteral(", "))));
 }
 
-std::optional<QString> LaunchPlanner::findOnPath(const QString& name) const
+std::optional<QByteArray> LaunchPlanner::findProgram(const QByteArray& name, const QByteArray& folder,
+                                                     bool folderNamed) const
+{
+    if (name.isEmpty())
+        return std::nullopt;
+    if (name.contains('/') || folderNamed) {
+        const QByteArray path = inFolder(folder, name);
+        if (fileType(path) == FileType::Program)
+            return path;
+        if (name.contains('/'))
+            return std::nullopt;
+    }
+    return findOnPath(name);
+}
+
+std::optional<QByteArray> LaunchPlanner::findOnPath(const QByteArray& name) const
 {
     // Empty PATH entries would mean the launcher's own folder: not searched.
-    const QStringList folders = m_context.searchPath.split(QLatin1Char(':'), Qt::SkipEmptyParts);
-    for (const QString& folder : folders) {
-        const QFileInfo info(QDir(folder).filePath(name));
-        if (info.isFile() && info.isExecutable())
-            return info.absoluteFilePath();
+    const QList<QByteArray> folders = m_context.environment.value("PATH").split(':');
+    for (const QByteArray& folder : folders) {
+        if (folder.isEmpty())
+            continue;
+        const QByteArray path = inFolder(folder, name);
+        if (fileType(path) == FileType::Program)
+            return path;
     }
     return std::nullopt;
+}
+
+QString describe(const LaunchPlan& plan)
+{
+    switch (plan.kind) {
+    case LaunchPlan::Kind::StartProgram:
+        return SlotCommandLine::join(QList<QByteArray>{plan.program} + plan.arguments);
+    case LaunchPlan::Kind::StartEntry:
+        return QStringLiteral("the desktop entry %1").arg(text(plan.program));
+    case LaunchPlan::Kind::OpenUrl:
+        return QStringLiteral("opens %1").arg(plan.url.toDisplayString(QUrl::PreferLocalFile));
+    case LaunchPlan::Kind::Fail:
+        break;
+    }
+    return plan.error;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "SlotCommandLine.h"
+#include "Environment.h"
 #include "LaunchPlan.h"
-
-#include <QString>
 
 #include <functional>
 #include <optional>
@@ -12,16 +12,18 @@ struct LaunchRequest;
 
 // Decides what opening a file means on Linux, the way the Windows shell does
 // for "open": an address goes to the user's default application; any other
-// name is looked up as it stands (no word of it is ever given to a shell) in
+// text is first looked up whole (no word of it is ever given to a shell) in
 // the working folder, then on PATH, and an executable found is started, any
-// other file or folder opened with its default application. The Windows tool
-// names of the preset buttons stand for the desktop's own tools.
+// other file or folder opened with its default application. Only a text that
+// names nothing is split into a program and its arguments. The Windows tool
+// names of the preset buttons stand for the desktop's own tools. A name
+// ending in ".desktop" is an application's desktop entry.
 class LaunchPlanner {
 public:
     struct Context {
-        QString searchPath; // PATH as the started program will see it
-        QString homeFolder; // the working folder when a request names none
-        QString currentFolder; // what relative and empty folders mean
+        Environment environment; // the started program's: PATH, and what $NAME means
+        QByteArray homeFolder; // `~`, and the working folder when a request names none
+        QByteArray currentFolder; // what relative and empty folders mean
         std::function<bool()> hasDefaultFileManager;
     };
 
@@ -32,9 +34,15 @@ public:
     static bool isAddress(const QString& file);
 
 private:
-    LaunchPlan planFound(const QString& path, const QString& folder) const;
-    LaunchPlan planTool(const DesktopTool& tool, const QString& file, const QString& folder) const;
-    std::optional<QString> findOnPath(const QString& name) const;
+    LaunchPlan planWhole(const QString& file, const QByteArray& folder, bool folderNamed) const;
+    std::optional<LaunchPlan> planExisting(const QByteArray& whole, const QByteArray& folder, bool folderNamed) const;
+    LaunchPlan planEntry(const QByteArray& entry, const QByteArray& folder, bool folderNamed) const;
+    LaunchPlan planWords(const QString& file, const QByteArray& folder, bool folderNamed) const;
+    LaunchPlan planFound(const QByteArray& path, const QByteArray& folder) const;
+    LaunchPlan planTool(const DesktopTool& tool, const QString& file, const QByteArray& folder) const;
+    std::optional<QByteArray> findProgram(const QByteArray& name, const QByteArray& folder, bool folderNamed) const;
+    std::optional<QByteArray> findOnPath(const QByteArray& name) const;
 
     Context m_context;
+    SlotCommandLine m_commandLine;
 };

@@ -1,5 +1,6 @@
 #include "LinuxShell.h"
 
+#include "DesktopEntry.h"
 #include "DetachedProcess.h"
 #include "ErrorReporter.h"
 #include "LaunchPlanner.h"
@@ -18,11 +19,7 @@ LinuxShell::LinuxShell(ErrorReporter& errors, Environment childEnvironment, Desk
 
 void LinuxShell::execute(const LaunchRequest& request)
 {
-    const QByteArray homeBytes = m_environment.value("HOME");
-    const QString home = homeBytes.isEmpty() ? QDir::homePath() : QFile::decodeName(homeBytes);
-    const LaunchPlanner planner({QFile::decodeName(m_environment.value("PATH")), home, QDir::currentPath(),
-                                 m_opener.hasDefaultFileManager});
-    const LaunchPlan plan = planner.plan(request);
+    const LaunchPlan plan = planner().plan(request);
     switch (plan.kind) {
     case LaunchPlan::Kind::Fail:
         m_errors.showError(plan.error);
@@ -33,7 +30,43 @@ void LinuxShell::execute(const LaunchRequest& request)
     case LaunchPlan::Kind::StartProgram:
         startProgram(plan);
         break;
+    case LaunchPlan::Kind::StartEntry:
+        if (const QString error = DesktopEntry::load(plan.program).launch(plan.folder, m_environment); !error.isEmpty())
+            m_errors.showError(error);
+        break;
     }
+}
+
+QString LinuxShell::explain(const LaunchRequest& request) const
+{
+    const LaunchPlan plan = planner(DesktopQuery::Skip).plan(request);
+    if (plan.kind != LaunchPlan::Kind::StartEntry)
+        return describe(plan);
+    const DesktopEntry entry = DesktopEntry::load(plan.program);
+    return entry.isValid() ? QStringLiteral("%1 (%2)").arg(entry.name(), entry.commandLine()) : entry.error();
+}
+
+// An entry's own Icon; for a plain program the Icon of an installed entry
+// that runs it, else its name for the icon theme to find.
+QString LinuxShell::iconName(const LaunchRequest& request) const
+{
+    const LaunchPlan plan = planner(DesktopQuery::Skip).plan(request);
+    if (plan.kind == LaunchPlan::Kind::StartEntry)
+        return DesktopEntry::load(plan.program).iconName();
+    if (plan.kind != LaunchPlan::Kind::StartProgram)
+        return {};
+    if (const QString icon = DesktopEntry::forProgram(plan.program).iconName(); !icon.isEmpty())
+        return icon;
+    return QFile::decodeName(plan.program.mid(plan.program.lastIndexOf('/') + 1));
+}
+
+LaunchPlanner LinuxShell::planner(DesktopQuery query) const
+{
+    QByteArray home = m_environment.value("HOME");
+    if (home.isEmpty())
+        home = QFile::encodeName(QDir::homePath());
+    return LaunchPlanner({m_environment, home, QFile::encodeName(QDir::currentPath()),
+                          query == DesktopQuery::Ask ? m_opener.hasDefaultFileManager : nullptr});
 }
 
 void LinuxShell::openAddress(const QString& address)

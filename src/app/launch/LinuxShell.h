@@ -5,6 +5,7 @@
 #include "Shell.h"
 
 class ErrorReporter;
+class LaunchPlanner;
 class QUrl;
 struct LaunchPlan;
 
@@ -19,8 +20,14 @@ public:
 
     void execute(const LaunchRequest& request) override;
     void openAddress(const QString& address) override;
+    QString explain(const LaunchRequest& request) const override;
+    QString iconName(const LaunchRequest& request) const override;
 
 private:
+    // Hints and icons must not wait for the desktop's answer (a process of
+    // its own): they name the stand-in program instead.
+    enum class DesktopQuery { Ask, Skip };
+    LaunchPlanner planner(DesktopQuery query = DesktopQuery::Ask) const;
     void startProgram(const LaunchPlan& plan);
     void openUrl(const QUrl& url);
 

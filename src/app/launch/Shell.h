@@ -12,4 +12,10 @@ public:
     // Opens a web address in the user's browser. Kept apart from execute: an
     // address is never looked up as a file or a program, whatever it holds.
     virtual void openAddress(const QString& address) = 0;
+    // What executing the request would do now, in a line for a button's hint:
+    // the command it runs, what it opens, or why it cannot.
+    virtual QString explain(const LaunchRequest& request) const = 0;
+    // The icon of what the request starts, for its button: a theme's icon
+    // name or an icon file's path; empty when there is none.
+    virtual QString iconName(const LaunchRequest& request) const = 0;
 };

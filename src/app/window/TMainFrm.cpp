@@ -1,5 +1,6 @@
 #include "TMainFrm.h"
 
+#include "AfterFirstPaint.h"
 #include "CaptionEdit.h"
 #include "ErrorReporter.h"
 #include "FirstRun.h"
@@ -11,7 +12,12 @@
 #include "ShapeWidget.h"
 #include "Shell.h"
 #include "SiteAddress.h"
+#include "SiteDropTarget.h"
 #include "SiteMemo.h"
+#include "SlotDropTarget.h"
+#include "SlotFill.h"
+#include "SlotIcons.h"
+#include "SlotKeys.h"
 #include "SoundPlayer.h"
 #include "TabStrip.h"
 #include "TabbedNotebook.h"
@@ -90,6 +96,7 @@ TMainFrm::TMainFrm(Shell& shell, ErrorReporter& errors, content::SoundPlayer& so
     m_panel2 = buildColumn("Panel2");
     buildSlotButtons();
     buildPresetButtons();
+    connectSlotExtras();
 
     // F10 must reach FormKeyDown whichever control has the focus.
     qApp->installEventFilter(this);
@@ -133,6 +140,31 @@ void TMainFrm::buildPresetButtons()
         connect(button, &QToolButton::clicked, this, [this, k] { SPClick(k); });
         m_presetButtons[k - 1] = button;
     }
+}
+
+void TMainFrm::connectSlotExtras()
+{
+    m_icons = new SlotIcons(m_shell, m_slotButtons, [this](int k) { return slotRequest(k); }, this);
+    new AfterFirstPaint(this, [this] { m_icons->start(); });
+    auto* drops = new SlotDropTarget([this](int k, const SlotFill& fill) { fillSlot(k, fill); }, this);
+    for (int k = 1; k <= SlotStore::kSlots; ++k) {
+        const std::initializer_list<QWidget*> targets{m_slotButtons[k - 1], m_names[k - 1], m_exes[k - 1],
+                                                      m_paths[k - 1]};
+        for (QWidget* target : targets)
+            drops->add(target, k);
+        for (QLineEdit* edit : {m_exes[k - 1], m_paths[k - 1]})
+            connect(edit, &QLineEdit::editingFinished, this, [this, k] { m_icons->refresh(k); });
+    }
+    new SiteDropTarget(m_memo1);
+}
+
+void TMainFrm::fillSlot(int k, const SlotFill& fill)
+{
+    setFieldText(k, SlotField::Caption, fill.caption);
+    setFieldText(k, SlotField::Executable, fill.program);
+    setFieldText(k, SlotField::Folder, fill.folder);
+    nameKeyUp(k);
+    m_icons->refresh(k);
 }
 
 void TMainFrm::buildPages()
@@ -344,8 +376,44 @@ void TMainFrm::tabberClick()
 
 void TMainFrm::BClick(int k)
 {
+    if (m_exes[k - 1]->text().trimmed().isEmpty()) {
+        configureSlot(k);
+        return;
+    }
     showMinimized();
-    m_shell.execute(LaunchRequest::open(m_exes[k - 1]->text(), m_paths[k - 1]->text()));
+    m_shell.execute(slotRequest(k));
+}
+
+LaunchRequest TMainFrm::slotRequest(int k) const
+{
+    return LaunchRequest::open(m_exes[k - 1]->text(), m_paths[k - 1]->text());
+}
+
+void TMainFrm::configureSlot(int k)
+{
+    FormKeyDown(Qt::Key_F10, Qt::NoModifier);
+    m_tabber->setActivePage(QStringLiteral("Configure"));
+    activateWindow();
+    m_names[k - 1]->setFocus(Qt::OtherFocusReason);
+}
+
+void TMainFrm::updateHint(QObject* button)
+{
+    for (int k = 1; k <= SlotStore::kSlots; ++k) {
+        if (button != m_slotButtons[k - 1])
+            continue;
+        const QString command = m_exes[k - 1]->text().trimmed().isEmpty()
+            ? QStringLiteral("an empty slot: click to fill it in on \"Configure\"")
+            : m_shell.explain(slotRequest(k));
+        m_slotButtons[k - 1]->setToolTip(QStringLiteral("%1: %2").arg(SlotKeys::keyName(k), command));
+    }
+    for (int k = 1; k <= static_cast<int>(kPresets.size()); ++k) {
+        if (button != m_presetButtons[k - 1])
+            continue;
+        const QString file = QString::fromLatin1(kPresets[k - 1].file);
+        m_presetButtons[k - 1]->setToolTip(
+            QStringLiteral("%1 here: %2").arg(file, m_shell.explain(LaunchRequest::open(file, std::nullopt))));
+    }
 }
 
 void TMainFrm::SPClick(int k)
@@ -425,12 +493,20 @@ void TMainFrm::resizeEvent(QResizeEvent*)
 
 bool TMainFrm::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::ToolTip)
+        updateHint(watched);
     if (event->type() == QEvent::KeyPress && watched->isWidgetType()
         && static_cast<QWidget*>(watched)->window() == this) {
         const auto* key = static_cast<QKeyEvent*>(event);
+        // Handled once, not again for each parent the key would travel to.
         if (key->key() == Qt::Key_F10) {
             FormKeyDown(key->key(), key->modifiers());
-            // Handled once, not again for each parent the key would travel to.
+            return true;
+        }
+        if (const int slot = SlotKeys::slotFor(key->key(), key->modifiers())) {
+            // A held key starts its program once.
+            if (!key->isAutoRepeat())
+                BClick(slot);
             return true;
         }
     }

@@ -9,6 +9,9 @@
 #include <array>
 
 class CaptionEdit;
+class SlotIcons;
+struct LaunchRequest;
+struct SlotFill;
 class ErrorReporter;
 class QFrame;
 class QLineEdit;
@@ -85,6 +88,14 @@ private:
     void buildWebSitesPage(QWidget* page);
     void buildLister(QWidget* page);
     void setTopperColor(Qt::GlobalColor color);
+    // An empty slot's button leads to the row that fills it.
+    void configureSlot(int k);
+    // The hint of a slot or preset button, worked out when it is about to show.
+    void updateHint(QObject* button);
+    LaunchRequest slotRequest(int k) const;
+    // Icons, drops and the site list's drops: what makes a slot a desktop's launcher.
+    void connectSlotExtras();
+    void fillSlot(int k, const SlotFill& fill);
 
     void loadSlots();
     void storeSlots();
@@ -124,6 +135,7 @@ private:
     sites::SiteMemo* m_memo1 = nullptr;
     QListView* m_lister = nullptr;
     QStringListModel* m_listerItems = nullptr;
+    SlotIcons* m_icons = nullptr;
 
     // Centring at start waits for the window manager's frame.
     bool m_centreWhenShown = false;

@@ -3,6 +3,7 @@
 #include "LaunchRequest.h"
 #include "LinuxShell.h"
 
+#include "StartedPrograms.h"
 #include "TestFiles.h"
 
 #include <QDir>
@@ -19,9 +20,6 @@
 
 namespace {
 
-// A descriptor the test leaves open across exec, as a careless library might.
-constexpr int kLeakedFd = 47;
-
 // Latin-1 "été": no text in any UTF-8 locale.
 const QByteArray kNotUtf8 = "\xe9t\xe9";
 
@@ -30,23 +28,6 @@ public:
     void showError(const QString& message) override { messages << message; }
     QStringList messages;
 };
-
-// The processes that are children of this one and have ended unreaped.
-int zombieChildren()
-{
-    int zombies = 0;
-    QDirIterator processes(QStringLiteral("/proc"), QDir::Dirs | QDir::NoDotAndDotDot);
-    while (processes.hasNext()) {
-        const QByteArray stat = readFile(processes.next() + QStringLiteral("/stat"));
-        const qsizetype afterName = stat.lastIndexOf(')');
-        if (afterName < 0)
-            continue;
-        const QList<QByteArray> fields = stat.mid(afterName + 2).split(' ');
-        if (fields.size() > 1 && fields[0] == "Z" && fields[1].toInt() == ::getpid())
-            ++zombies;
-    }
-    return zombies;
-}
 
 class LinuxShellTest : public testing::Test {
 protected:
@@ -84,31 +65,14 @@ protected:
     QString addProgram(const QString& folder, const QString& name, const QString& tag)
     {
         const QString path = QDir(folder).filePath(name);
-        const QString out = m_markers.filePath(QStringLiteral("ran"));
-        writeFile(path, QStringLiteral("#!/bin/sh\n"
-                                       "{\n"
-                                       "  echo \"tag=%1\"\n"
-                                       "  echo \"folder=$(pwd -P)\"\n"
-                                       "  echo \"args=$*\"\n"
-                                       "  echo \"autostart=${DESKTOP_AUTOSTART_ID-unset}\"\n"
-                                       "  echo \"user=${DOCKRUNNER_TEST_USER-unset}\"\n"
-                                       "  if [ -e /proc/$$/fd/%2 ]; then echo leaked=yes; else echo leaked=no; fi\n"
-                                       "} > '%3.part' && /bin/mv '%3.part' '%3'\n")
-                            .arg(tag)
-                            .arg(kLeakedFd)
-                            .arg(out)
-                            .toUtf8());
-        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        writeRecorder(path, tag, m_markers.filePath(QStringLiteral("ran")));
         return path;
     }
 
     // What the started program recorded, or an empty list when none ran in time.
     QStringList ran()
     {
-        const QString path = m_markers.filePath(QStringLiteral("ran"));
-        for (int i = 0; i < 500 && !QFile::exists(path); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        return QString::fromUtf8(readFile(path)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        return recorded(m_markers.filePath(QStringLiteral("ran")));
     }
 
     bool nothingRan()
@@ -137,7 +101,7 @@ TEST_F(LinuxShellTest, StartsAProgramInItsFolderWithTheUsersEnvironmentAndNoExtr
     launch(QStringLiteral("tool"), m_folder.path());
     EXPECT_EQ(zombieChildren(), 0);
     EXPECT_EQ(ran(), (QStringList{QStringLiteral("tag=folder"), "folder=" + canonical(m_folder), "args=",
-                                  "autostart=unset", "user=kept", "leaked=no"}));
+                                  "autostart=unset", "user=kept", "leaked=no", "argv="}));
     EXPECT_EQ(m_errors.messages, QStringList());
     EXPECT_EQ(zombieChildren(), 0);
 }
@@ -183,18 +147,56 @@ TEST_F(LinuxShellTest, ShellMetacharactersAreJustPartOfTheName)
     launch(QStringLiteral("x `touch pwned` && touch pwned"), m_folder.path());
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     EXPECT_EQ(m_errors.messages.size(), 2);
-    EXPECT_TRUE(m_errors.messages.value(0).startsWith(QStringLiteral("Cannot find \"$(touch pwned)\"")));
+    EXPECT_TRUE(m_errors.messages.value(0).startsWith(QStringLiteral("Cannot find \"$(touch\"")));
+    EXPECT_TRUE(m_errors.messages.value(1).startsWith(QStringLiteral("Cannot find \"x\"")));
     for (const QTemporaryDir* dir : {&m_folder, &m_pathFolder, &m_home, &m_markers})
         EXPECT_FALSE(QFile::exists(dir->filePath(QStringLiteral("pwned"))));
     EXPECT_FALSE(QFile::exists(QDir::current().filePath(QStringLiteral("pwned"))));
 }
 
-TEST_F(LinuxShellTest, AnExecutableTextWithArgumentsIsOneName)
+// A text that names no file is a command line: each argument reaches the
+// program whole, with its bytes, and no word of it is run by a shell.
+TEST_F(LinuxShellTest, ACommandLineStartsItsProgramWithEachArgumentWhole)
 {
-    addProgram(m_folder.path(), QStringLiteral("tool"), QStringLiteral("folder"));
-    launch(QStringLiteral("tool notes.txt"), m_folder.path());
+    addProgram(m_pathFolder.path(), QStringLiteral("tool"), QStringLiteral("path"));
+    ASSERT_TRUE(QDir(m_home.path()).mkdir(QStringLiteral("work")));
+    launch(QStringLiteral("tool -center \"hello world\" ; touch pwned $DOCKRUNNER_TEST_BYTES \"\""),
+           QStringLiteral("~/work"));
+    EXPECT_EQ(zombieChildren(), 0);
+    const QStringList record = ran();
+    EXPECT_EQ(m_errors.messages, QStringList());
+    EXPECT_EQ(record, (QStringList{QStringLiteral("tag=path"), "folder=" + canonical(m_home) + "/work",
+                                   "args=-center hello world ; touch pwned " + QString::fromUtf8(kNotUtf8) + " ",
+                                   "autostart=unset", "user=kept", "leaked=no",
+                                   "argv=[-center][hello world][;][touch][pwned][" + QString::fromUtf8(kNotUtf8)
+                                       + "][]"}));
+    EXPECT_TRUE(readFile(m_markers.filePath(QStringLiteral("ran"))).contains("[" + kNotUtf8 + "]"));
+    EXPECT_EQ(zombieChildren(), 0);
+    EXPECT_FALSE(QFile::exists(m_home.filePath(QStringLiteral("work/pwned"))));
+}
+
+// A hint says what a click would run, and runs nothing to find out: not even
+// the desktop's own query for a default file manager.
+TEST_F(LinuxShellTest, HintsNameWhatWouldRun)
+{
+    const QString gedit = addProgram(m_pathFolder.path(), QStringLiteral("gedit"), QStringLiteral("gedit"));
+    const QString thunar = addProgram(m_pathFolder.path(), QStringLiteral("thunar"), QStringLiteral("thunar"));
+    m_hasFileManager = true;
+    int queries = 0;
+    LinuxShell hinting(m_errors, m_environment, DesktopOpener{{}, [&] { return ++queries > 0; }});
+    auto hint = [&](const char* file, std::optional<QString> folder) {
+        return hinting.explain(LaunchRequest::open(QString::fromUtf8(file), std::move(folder)));
+    };
+    EXPECT_EQ(hint("notepad.exe", std::nullopt), gedit);
+    EXPECT_EQ(hint("explorer.exe", std::nullopt), thunar + " " + m_home.path());
+    EXPECT_EQ(hint("charmap.exe", std::nullopt),
+              QStringLiteral("No program is installed to stand in for \"charmap.exe\". Looked on PATH for: "
+                             "gnome-characters, gucharmap, kcharselect."));
+    EXPECT_EQ(hint("gedit -s \"a b\" $HOME", m_folder.path()), gedit + " -s \"a b\" " + m_home.path());
+    EXPECT_EQ(hint("https://example.org", QString()), QStringLiteral("opens https://example.org"));
+    EXPECT_EQ(queries, 0);
     EXPECT_TRUE(nothingRan());
-    EXPECT_EQ(m_errors.messages.size(), 1);
+    EXPECT_EQ(m_errors.messages, QStringList());
 }
 
 struct Opened {

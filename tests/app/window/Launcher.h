@@ -38,6 +38,12 @@ public:
         addresses << address;
         minimisedAtLaunch << (window && window->isMinimized());
     }
+    QString explain(const LaunchRequest& request) const override
+    {
+        return QStringLiteral("runs %1 in %2").arg(request.file, request.folder.value_or(QStringLiteral("no folder")));
+    }
+    // The program box names the icon: enough to see which slot asked when.
+    QString iconName(const LaunchRequest& request) const override { return request.file; }
     QWidget* window = nullptr;
     // The next launch fails, reported as the real shell reports it.
     bool failNext = false;

@@ -4,9 +4,11 @@
 #include "Launcher.h"
 #include "WindowLayout.h"
 
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QToolTip>
 
 #include <atomic>
 #include <thread>
@@ -303,21 +305,223 @@ private slots:
         launcher.show();
         launcher.edit("exe", 3)->setText(QStringLiteral("edited but not saved"));
         launcher.edit("path", 5)->setText(QStringLiteral("no such folder"));
-        for (int k = 1; k <= 16; ++k) {
+        launcher.edit("path", 7)->clear();
+        for (int k = 1; k <= 15; ++k) {
             launcher.window->showNormal();
             QTest::mouseClick(launcher.button("B", k), Qt::LeftButton);
         }
         QList<LaunchRequest> expected;
-        for (int k = 1; k <= 16; ++k) {
+        for (int k = 1; k <= 15; ++k) {
             expected << LaunchRequest::open(launcher.edit("exe", k)->text(), launcher.edit("path", k)->text());
         }
         QCOMPARE(launcher.shell.requests, expected);
         QCOMPARE(launcher.shell.requests[2].file, QStringLiteral("edited but not saved"));
         QCOMPARE(launcher.shell.requests[4].folder, std::optional<QString>(QStringLiteral("no such folder")));
-        // An empty slot still hands on a folder: the empty text, not none.
-        QCOMPARE(launcher.shell.requests[15], LaunchRequest::open(QString(), QString()));
-        QVERIFY(launcher.shell.requests[15].folder.has_value());
-        QCOMPARE(launcher.shell.minimisedAtLaunch, QList<bool>(16, true));
+        // An empty folder is still handed on: the empty text, not none.
+        QCOMPARE(launcher.shell.requests[6], LaunchRequest::open(QStringLiteral("prog-7"), QString()));
+        QVERIFY(launcher.shell.requests[6].folder.has_value());
+        QCOMPARE(launcher.shell.minimisedAtLaunch, QList<bool>(15, true));
+    }
+
+    // Nothing to start: the click leads to the slot's row instead of
+    // minimising the window and reporting an empty name.
+    void anEmptySlotOpensConfigureAtItsCaption_data()
+    {
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<QString>("program");
+        QTest::newRow("slot 16, never set") << 16 << QString();
+        QTest::newRow("slot 2, blanked") << 2 << QStringLiteral("   ");
+    }
+    void anEmptySlotOpensConfigureAtItsCaption()
+    {
+        QFETCH(int, slot);
+        QFETCH(QString, program);
+        Launcher launcher(sampleSlots());
+        launcher.show();
+        launcher.edit("exe", slot)->setText(program);
+        QTest::mouseClick(launcher.button("B", slot), Qt::LeftButton);
+        QVERIFY(!launcher.window->isMinimized());
+        QCOMPARE(launcher.shell.requests, QList<LaunchRequest>());
+        QCOMPARE(launcher.errors.messages, QStringList());
+        QCOMPARE(launcher.window->width(), WindowLayout::kExpandedWidth);
+        QCOMPARE(launcher.window->tabber()->activePage(), QStringLiteral("Configure"));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(launcher.edit("name", slot)));
+    }
+
+    void functionKeysStartTheSlotsFromAnyWidget_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<int>("slot"); // 0: no slot starts
+        QTest::newRow("F1 on the window") << QString() << int(Qt::Key_F1) << Qt::KeyboardModifiers() << 1;
+        QTest::newRow("F8 in a program edit") << QStringLiteral("exe3") << int(Qt::Key_F8) << Qt::KeyboardModifiers() << 8;
+        QTest::newRow("Shift+F1 in a caption edit")
+            << QStringLiteral("name5") << int(Qt::Key_F1) << Qt::KeyboardModifiers(Qt::ShiftModifier) << 9;
+        QTest::newRow("Shift+F7 in the site list")
+            << QStringLiteral("Memo1") << int(Qt::Key_F7) << Qt::KeyboardModifiers(Qt::ShiftModifier) << 15;
+        QTest::newRow("Ctrl+F2 is no slot's") << QString() << int(Qt::Key_F2) << Qt::KeyboardModifiers(Qt::ControlModifier) << 0;
+        QTest::newRow("F9 is no slot's") << QString() << int(Qt::Key_F9) << Qt::KeyboardModifiers() << 0;
+        QTest::newRow("Shift+F10 still opens the pages")
+            << QStringLiteral("exe1") << int(Qt::Key_F10) << Qt::KeyboardModifiers(Qt::ShiftModifier) << 0;
+    }
+    void functionKeysStartTheSlotsFromAnyWidget()
+    {
+        QFETCH(QString, target);
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(int, slot);
+        Launcher launcher(sampleSlots());
+        launcher.show();
+        QWidget* receiver = target.isEmpty() ? launcher.window.get() : launcher.child<QWidget>(target);
+        const QString before = target.startsWith(QLatin1String("Memo")) ? QString() : launcher.edit("exe", 3)->text();
+        QTest::keyClick(receiver, Qt::Key(key), modifiers);
+        const QList<LaunchRequest> expected = slot ? QList<LaunchRequest>{LaunchRequest::open(
+                                                         launcher.edit("exe", slot)->text(), launcher.edit("path", slot)->text())}
+                                                   : QList<LaunchRequest>();
+        QCOMPARE(launcher.shell.requests, expected);
+        QCOMPARE(launcher.shell.minimisedAtLaunch, QList<bool>(expected.size(), true));
+        if (key == Qt::Key_F10)
+            QCOMPARE(launcher.window->width(), WindowLayout::kExpandedWidth);
+        // The key went to no edit.
+        if (!before.isEmpty())
+            QCOMPARE(launcher.edit("exe", 3)->text(), before);
+        // Holding the key down starts nothing more.
+        QKeyEvent repeated(QEvent::KeyPress, key, modifiers, QString(), true);
+        QApplication::sendEvent(receiver, &repeated);
+        QCOMPARE(launcher.shell.requests, expected);
+    }
+
+    void hintsNameTheKeyAndWhatWillRun()
+    {
+        Launcher launcher(sampleSlots());
+        launcher.show();
+        auto hint = [](QWidget* button) {
+            QHelpEvent event(QEvent::ToolTip, button->rect().center(), button->mapToGlobal(button->rect().center()));
+            QApplication::sendEvent(button, &event);
+            QToolTip::hideText();
+            return button->toolTip();
+        };
+        QCOMPARE(hint(launcher.button("B", 3)), QStringLiteral("F3: runs prog-3 in /slot/3"));
+        QCOMPARE(hint(launcher.button("B", 11)), QStringLiteral("Shift+F3: runs prog-11 in /slot/11"));
+        launcher.edit("exe", 11)->setText(QStringLiteral("xmessage -center \"hi there\""));
+        QCOMPARE(hint(launcher.button("B", 11)),
+                 QStringLiteral("Shift+F3: runs xmessage -center \"hi there\" in /slot/11"));
+        QCOMPARE(hint(launcher.button("B", 16)), QStringLiteral("Shift+F8: an empty slot: click to fill it in on \"Configure\""));
+        QCOMPARE(hint(launcher.button("SP", 5)), QStringLiteral("calc.exe here: runs calc.exe in no folder"));
+        QCOMPARE(launcher.shell.requests, QList<LaunchRequest>());
+    }
+
+    void slotButtonsShowTheirProgramsIconAfterTheFirstPaint()
+    {
+        Launcher launcher(crLfLines({"", "utilities-terminal", "Terminal", "", "no-such-icon-anywhere", "None"}));
+        QToolButton* terminal = launcher.button("B", 1);
+        QToolButton* none = launcher.button("B", 2);
+        QVERIFY(terminal->icon().isNull());
+        launcher.show();
+        QTRY_VERIFY(!terminal->icon().isNull());
+        QCOMPARE(terminal->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+        QCOMPARE(terminal->text(), QStringLiteral("Terminal"));
+        QTRY_COMPARE(none->toolButtonStyle(), Qt::ToolButtonTextOnly);
+        QVERIFY(none->icon().isNull());
+
+        // Looked up again when the program changes, and dropped when it names none.
+        launcher.edit("exe", 2)->setText(QStringLiteral("accessories-calculator"));
+        emit launcher.edit("exe", 2)->editingFinished();
+        QVERIFY(!none->icon().isNull());
+        launcher.edit("exe", 1)->clear();
+        emit launcher.edit("exe", 1)->editingFinished();
+        QVERIFY(terminal->icon().isNull());
+        QCOMPARE(terminal->toolButtonStyle(), Qt::ToolButtonTextOnly);
+    }
+
+    void droppingOnASlotFillsIt_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("dropped"); // <T>: the test's folder
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("an executable on the button")
+            << "B4" << "<T>/bin/my tool" << "my tool" << "<T>/bin/my tool" << "<T>/bin";
+        QTest::newRow("a desktop entry on the caption box")
+            << "name4" << "<T>/viewer.desktop" << "Picture Viewer W" << "<T>/viewer.desktop" << "";
+        QTest::newRow("a document on the program box") << "exe4" << "<T>/notes.txt" << "notes.txt" << "<T>/notes.txt" << "";
+        QTest::newRow("an address on the folder box")
+            << "path4" << "https://example.org/a?b=c" << "example.org" << "https://example.org/a?b=c" << "";
+    }
+    void droppingOnASlotFillsIt()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, dropped);
+        QFETCH(QString, caption);
+        QFETCH(QString, program);
+        QFETCH(QString, folder);
+        Launcher launcher(sampleSlots());
+        const QString t = launcher.temporary.path();
+        QDir(t).mkdir(QStringLiteral("bin"));
+        writeFile(t + QStringLiteral("/bin/my tool"), "#!/bin/sh\n");
+        QFile::setPermissions(t + QStringLiteral("/bin/my tool"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        writeFile(t + QStringLiteral("/viewer.desktop"),
+                  "[Desktop Entry]\nType=Application\nName=Picture Viewer With A Long Name\nExec=true\n");
+        writeFile(t + QStringLiteral("/notes.txt"), "text");
+        launcher.show();
+        auto resolve = [&](QString text) { return text.replace(QStringLiteral("<T>"), t); };
+        const QUrl url = dropped.startsWith(QLatin1String("<T>")) ? QUrl::fromLocalFile(resolve(dropped)) : QUrl(dropped);
+        QWidget* widget = launcher.child<QWidget>(target);
+
+        QMimeData text;
+        text.setText(QStringLiteral("just text"));
+        QDragEnterEvent textEnter(QPoint(5, 5), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &textEnter);
+        QCOMPARE(textEnter.isAccepted(), target != QLatin1String("B4"));
+
+        QMimeData uris;
+        uris.setUrls({url});
+        QVERIFY(uris.hasFormat(QStringLiteral("text/uri-list")));
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &uris, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &uris, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &drop);
+        QVERIFY(drop.isAccepted());
+
+        QCOMPARE(launcher.edit("name", 4)->text(), caption);
+        QCOMPARE(launcher.edit("exe", 4)->text(), resolve(program));
+        QCOMPARE(launcher.edit("path", 4)->text(), resolve(folder));
+        QCOMPARE(launcher.button("B", 4)->text(), caption);
+        QCOMPARE(launcher.edit("exe", 5)->text(), QStringLiteral("prog-5"));
+        QCOMPARE(launcher.shell.requests, QList<LaunchRequest>());
+        QVERIFY(!launcher.child<QWidget>(QStringLiteral("Panel1"))->acceptDrops());
+    }
+
+    void addressesAndTextDroppedOnTheSiteListBecomeLines()
+    {
+        Launcher launcher(Launcher::Files{sampleSlots(), "a.org\r\n"});
+        launcher.show();
+        launcher.expand();
+        launcher.clickTab("Web Sites");
+        auto* list = launcher.child<QPlainTextEdit>(QStringLiteral("Memo1"));
+        // As a drag does: the drop follows an enter that was accepted.
+        auto dropOn = [&](QMimeData& data) {
+            QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(list->viewport(), &enter);
+            if (!enter.isAccepted())
+                return false;
+            QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(list->viewport(), &drop);
+            return drop.isAccepted();
+        };
+        QMimeData uris;
+        uris.setUrls({QUrl(QStringLiteral("https://www.example.org/a b")), QUrl(QStringLiteral("ftp://files.example"))});
+        QVERIFY(dropOn(uris));
+        QMimeData text;
+        text.setText(QStringLiteral("  news.example.com \n\n"));
+        QVERIFY(dropOn(text));
+        QMimeData nothing;
+        nothing.setText(QStringLiteral("  "));
+        QVERIFY(!dropOn(nothing));
+        QCOMPARE(list->toPlainText(), QStringLiteral("a.org\nhttps://www.example.org/a%20b\nftp://files.example\nnews.example.com"));
     }
 
     void presetButtonsLaunchTheirToolWithNoFolder()
