@@ -86,6 +86,8 @@ class NoShell final : public Shell {
 public:
     void execute(const LaunchRequest&) override {}
     void openAddress(const QString&) override {}
+    QString explain(const LaunchRequest&) const override { return {}; }
+    QString iconName(const LaunchRequest&) const override { return {}; }
 };
 
 class NoReporter final : public ErrorReporter {
