@@ -1,10 +1,14 @@
 #include "HandOver.h"
 
+#include "UnixSocketAddress.h"
+
 #include <QDeadlineTimer>
-#include <QLocalSocket>
 #include <QThread>
 
 #include <algorithm>
+#include <cerrno>
+#include <poll.h>
+#include <unistd.h>
 
 namespace HandOver {
 
@@ -18,18 +22,44 @@ bool isTokenByte(char c)
 
 constexpr qsizetype kLongestToken = 512;
 
-bool exchange(QLocalSocket& socket, const QByteArray& activationToken, const QDeadlineTimer& deadline)
+// Waits until `fd` is ready for `events` or the deadline passes.
+bool waitFor(int fd, short events, const QDeadlineTimer& deadline)
 {
-    socket.write(request(activationToken));
-    if (!socket.waitForBytesWritten(int(deadline.remainingTime())))
+    pollfd watched{fd, events, 0};
+    int ready = 0;
+    do {
+        ready = ::poll(&watched, 1, int(std::max<qint64>(deadline.remainingTime(), 0)));
+    } while (ready < 0 && errno == EINTR);
+    return ready > 0;
+}
+
+bool exchange(int fd, const QByteArray& activationToken, const QDeadlineTimer& deadline)
+{
+    const QByteArray line = request(activationToken);
+    if (::send(fd, line.constData(), size_t(line.size()), MSG_NOSIGNAL) != line.size())
         return false;
     QByteArray answer;
+    char buffer[16];
     while (!answer.contains('\n')) {
-        if (!socket.waitForReadyRead(int(deadline.remainingTime())))
+        if (!waitFor(fd, POLLIN, deadline))
             return false;
-        answer += socket.readAll();
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n <= 0)
+            return false;
+        answer.append(buffer, n);
     }
     return answer == kDone;
+}
+
+// A connected socket to the running launcher, or -1 while none listens.
+int connectTo(const sockaddr_un& address)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd >= 0 && ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
+        return fd;
+    if (fd >= 0)
+        ::close(fd);
+    return -1;
 }
 
 } // namespace
@@ -57,13 +87,17 @@ std::optional<QByteArray> tokenOf(QByteArrayView line)
 bool send(const QString& serverName, const QByteArray& activationToken, int timeoutMs)
 {
     const QDeadlineTimer deadline(timeoutMs);
+    const std::optional<sockaddr_un> address = UnixSocketAddress(serverName);
+    if (!address)
+        return false;
     // The running launcher takes its lock a moment before it listens: a start
     // in that moment finds no one yet and tries again.
     while (!deadline.hasExpired()) {
-        QLocalSocket socket;
-        socket.connectToServer(serverName);
-        if (socket.waitForConnected(int(std::min<qint64>(deadline.remainingTime(), 500))))
-            return exchange(socket, activationToken, deadline);
+        if (const int fd = connectTo(*address); fd >= 0) {
+            const bool answered = exchange(fd, activationToken, deadline);
+            ::close(fd);
+            return answered;
+        }
         QThread::msleep(50);
     }
     return false;

@@ -1,56 +1,118 @@
 #include "InstanceServer.h"
 
 #include "HandOver.h"
+#include "UnixSocketAddress.h"
 
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QFile>
+#include <QSocketNotifier>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 // A request is one short line; a peer that sends more is not a launcher.
-constexpr qint64 kLongestRequest = 1024;
+constexpr qsizetype kLongestRequest = 1024;
+constexpr int kBacklog = 8;
+
+QString lastError()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+// Whether the peer runs as this user: the socket's mode keeps others out,
+// and this holds even where a file system ignores that mode.
+bool sameUser(int fd)
+{
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == ::getuid();
+}
 
 } // namespace
 
 InstanceServer::InstanceServer(QObject* parent)
     : QObject(parent)
-    , m_server(new QLocalServer(this))
 {
-    // Only the same user's launcher may summon the window.
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    connect(m_server, &QLocalServer::newConnection, this, &InstanceServer::accept);
+}
+
+InstanceServer::~InstanceServer()
+{
+    for (auto it = m_peers.cbegin(); it != m_peers.cend(); ++it)
+        ::close(it.key());
+    if (m_listener >= 0) {
+        ::close(m_listener);
+        QFile::remove(m_path);
+    }
 }
 
 QString InstanceServer::listen(const QString& serverName)
 {
-    QLocalServer::removeServer(serverName);
-    if (!m_server->listen(serverName))
-        return m_server->errorString();
+    const std::optional<sockaddr_un> address = UnixSocketAddress(serverName);
+    if (!address)
+        return QStringLiteral("the socket path %1 is too long").arg(serverName);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0)
+        return lastError();
+    ::unlink(address->sun_path);
+    // Created for the user alone: no moment in which another could connect.
+    const mode_t oldMask = ::umask(0077);
+    const bool bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&*address), sizeof *address) == 0;
+    ::umask(oldMask);
+    if (!bound || ::listen(fd, kBacklog) != 0) {
+        const QString error = lastError();
+        ::close(fd);
+        return error;
+    }
+    m_listener = fd;
+    m_path = serverName;
+    m_notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, &InstanceServer::accept);
     return {};
 }
 
 void InstanceServer::accept()
 {
-    while (QLocalSocket* socket = m_server->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readRequest(socket); });
+    int fd = -1;
+    while ((fd = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK)) >= 0) {
+        if (!sameUser(fd)) {
+            ::close(fd);
+            continue;
+        }
+        auto* notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+        connect(notifier, &QSocketNotifier::activated, this, [this, fd] { readRequest(fd); });
+        m_peers.insert(fd, Peer{notifier, {}});
     }
 }
 
-void InstanceServer::readRequest(QLocalSocket* socket)
+void InstanceServer::readRequest(int fd)
 {
-    if (!socket->canReadLine()) {
-        if (socket->bytesAvailable() > kLongestRequest)
-            socket->abort();
+    Peer& peer = m_peers[fd];
+    char buffer[256];
+    ssize_t n = 0;
+    while ((n = ::read(fd, buffer, sizeof buffer)) > 0)
+        peer.received.append(buffer, n);
+    const qsizetype end = peer.received.indexOf('\n');
+    if (end < 0) {
+        // Still waiting for the line, unless the peer is gone or talks too much.
+        if (n == 0 || (n < 0 && errno != EAGAIN && errno != EINTR) || peer.received.size() > kLongestRequest)
+            drop(fd);
         return;
     }
-    const QByteArray line = socket->readLine(kLongestRequest).chopped(1);
-    const std::optional<QByteArray> token = HandOver::tokenOf(line);
-    if (!token) {
-        socket->abort();
-        return;
+    const std::optional<QByteArray> token = HandOver::tokenOf(QByteArrayView(peer.received).first(end));
+    if (token) {
+        emit summoned(*token);
+        // A few bytes into an empty socket buffer: written whole or not at all.
+        [[maybe_unused]] const ssize_t written = ::write(fd, HandOver::kDone.data(), size_t(HandOver::kDone.size()));
     }
-    emit summoned(*token);
-    socket->write(HandOver::kDone.toByteArray());
-    socket->disconnectFromServer();
+    drop(fd);
+}
+
+void InstanceServer::drop(int fd)
+{
+    const Peer peer = m_peers.take(fd);
+    delete peer.notifier;
+    ::close(fd);
 }
