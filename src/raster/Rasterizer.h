@@ -55,6 +55,12 @@ private:
     void ClipInto(const SpanRegion& region, SpanRegion& out) const;
     // Paints the held-back fill where `next` leaves it, then holds back `next` in its place.
     void HoldBack(uint32_t pixel);
+    // Paint the held-back fill where m_next leaves it: any regions, or
+    // (faster) an m_next with one span on each of its rows.
+    void PaintHeldOutside();
+    void PaintHeldOutsideRows();
+    // The clip's spans on row y, which lies within the bounds.
+    std::span<const Span> ClipRowAt(int32_t y) const;
     // Fills columns left .. right - 1 of row y where the clip lets it.
     void FillClipped(int32_t y, int32_t left, int32_t right, uint32_t pixel);
     void StrokeCosmetic(std::span<const shape::Point> ring, const shape::PenState& pen,
@@ -69,6 +75,8 @@ private:
     bool m_clipIsBounds = true;
     // Where each row's spans start in m_clip, from the bounds' top, one past the last row too.
     std::vector<uint32_t> m_clipRows;
+    // The bounds' columns: every row's clip when none is selected.
+    Span m_boundsRow;
 
     // Storage reused from figure to figure.
     SpanRegion m_shape;   // a figure's inside as built
