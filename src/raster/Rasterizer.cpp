@@ -112,14 +112,21 @@ void FillPixels(uint32_t* p, ptrdiff_t n, uint32_t pixel)
         *p++ = pixel;
 }
 
-// Whether `region` holds exactly one span on each row from its first to its last.
-bool HasOneSpanEachRow(const SpanRegion& region)
+// Whether every span of `inner` lies within `outer`'s span on its row,
+// both holding one span on each row from their first to their last: rows
+// are found by index.
+bool WithinByRow(const SpanRegion& inner, const SpanRegion& outer)
 {
-    const auto spans = region.Spans();
-    for (size_t i = 0; i < spans.size(); ++i)
-        if (int64_t(spans[i].y) - spans.front().y != int64_t(i))
+    const auto in = inner.Spans(), out = outer.Spans();
+    const int64_t first = int64_t(in.front().y) - out.front().y;
+    if (first < 0 || first + int64_t(in.size()) > int64_t(out.size()))
+        return false;
+    for (size_t i = 0; i < in.size(); ++i) {
+        const Span& o = out[size_t(first) + i];
+        if (in[i].left < o.left || in[i].right > o.right)
             return false;
-    return !spans.empty();
+    }
+    return true;
 }
 
 // Fills columns left .. right - 1 of a row, `row` pointing at its column `rowLeft`.
@@ -231,15 +238,19 @@ void Rasterizer::FillClipped(int32_t y, int32_t left, int32_t right, uint32_t pi
 
 void Rasterizer::HoldBack(uint32_t pixel)
 {
+    const RowLayout nextLayout = LayoutOf(m_next);
+    const bool byRow = nextLayout == RowLayout::OneSpanEachRow;
     // A fill of the same colour inside the held one changes nothing (a
     // gradient often paints each colour twice).
-    if (m_holding && pixel == m_heldPixel && Within(m_next, m_held))
+    if (m_holding && pixel == m_heldPixel &&
+        (byRow && m_heldLayout == RowLayout::OneSpanEachRow ? WithinByRow(m_next, m_held) : Within(m_next, m_held)))
         return;
-    if (m_holding && HasOneSpanEachRow(m_next))
+    if (m_holding && byRow)
         PaintHeldOutsideRows();
     else if (m_holding)
         PaintHeldOutside();
     std::swap(m_held, m_next);
+    m_heldLayout = nextLayout;
     m_heldPixel = pixel;
     m_holding = true;
 }
@@ -312,6 +323,15 @@ std::span<const Span> Rasterizer::ClipRowAt(int32_t y) const
         return {&m_boundsRow, 1};
     const size_t row = size_t(y - m_bounds.top);
     return m_clip.Spans().subspan(m_clipRows[row], m_clipRows[row + 1] - m_clipRows[row]);
+}
+
+Rasterizer::RowLayout Rasterizer::LayoutOf(const SpanRegion& region)
+{
+    const auto spans = region.Spans();
+    for (size_t i = 0; i < spans.size(); ++i)
+        if (int64_t(spans[i].y) - spans.front().y != int64_t(i))
+            return RowLayout::Any;
+    return spans.empty() ? RowLayout::Any : RowLayout::OneSpanEachRow;
 }
 
 void Rasterizer::Flush()

@@ -55,6 +55,11 @@ private:
     void ClipInto(const SpanRegion& region, SpanRegion& out) const;
     // Paints the held-back fill where `next` leaves it, then holds back `next` in its place.
     void HoldBack(uint32_t pixel);
+    // How a region's spans lie on its rows: a figure's inside (one span on
+    // each row from its first to its last) lets row-by-row work find a row
+    // by index.
+    enum class RowLayout : uint8_t { Any, OneSpanEachRow };
+    static RowLayout LayoutOf(const SpanRegion& region);
     // Paint the held-back fill where m_next leaves it: any regions, or
     // (faster) an m_next with one span on each of its rows.
     void PaintHeldOutside();
@@ -85,6 +90,7 @@ private:
     // clipping only what one fill leaves of the other is far less work.
     SpanRegion m_next;    // a fill about to be held back, or clipped spans to paint
     SpanRegion m_held;    // the held-back fill
+    RowLayout m_heldLayout = RowLayout::Any;
     uint32_t m_heldPixel = 0;
     bool m_holding = false;
 };
