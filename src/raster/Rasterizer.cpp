@@ -112,10 +112,35 @@ void FillPixels(uint32_t* p, ptrdiff_t n, uint32_t pixel)
         *p++ = pixel;
 }
 
+// Whether every span of `inner` lies within `outer`'s span on its row,
+// both holding one span on each row from their first to their last: rows
+// are found by index.
+bool WithinByRow(const SpanRegion& inner, const SpanRegion& outer)
+{
+    const auto in = inner.Spans(), out = outer.Spans();
+    const int64_t first = int64_t(in.front().y) - out.front().y;
+    if (first < 0 || first + int64_t(in.size()) > int64_t(out.size()))
+        return false;
+    for (size_t i = 0; i < in.size(); ++i) {
+        const Span& o = out[size_t(first) + i];
+        if (in[i].left < o.left || in[i].right > o.right)
+            return false;
+    }
+    return true;
+}
+
+// Fills columns left .. right - 1 of a row, `row` pointing at its column `rowLeft`.
+inline void FillShort(uint32_t* row, int32_t rowLeft, int32_t left, int32_t right, uint32_t pixel)
+{
+    if (left < right)
+        FillPixels(row + (left - rowLeft), right - left, pixel);
+}
+
 } // namespace
 
 Rasterizer::Rasterizer(PixelTarget target, Rect bounds, Point drawOrigin)
-    : m_target(target), m_bounds(Intersect(bounds, target.DeviceRect())), m_drawOrigin(drawOrigin)
+    : m_target(target), m_bounds(Intersect(bounds, target.DeviceRect())), m_drawOrigin(drawOrigin),
+      m_boundsRow{0, m_bounds.left, m_bounds.right}
 {
 }
 
@@ -213,53 +238,100 @@ void Rasterizer::FillClipped(int32_t y, int32_t left, int32_t right, uint32_t pi
 
 void Rasterizer::HoldBack(uint32_t pixel)
 {
+    const RowLayout nextLayout = LayoutOf(m_next);
+    const bool byRow = nextLayout == RowLayout::OneSpanEachRow;
     // A fill of the same colour inside the held one changes nothing (a
     // gradient often paints each colour twice).
-    if (m_holding && pixel == m_heldPixel && Within(m_next, m_held))
+    if (m_holding && pixel == m_heldPixel &&
+        (byRow && m_heldLayout == RowLayout::OneSpanEachRow ? WithinByRow(m_next, m_held) : Within(m_next, m_held)))
         return;
-    if (m_holding) {
-        // Each held span, less the next fill's spans on its row. Held spans
-        // lie within the bounds; the parts left are mostly a pixel or two
-        // wide (the rings between nested figures), so they are filled in
-        // place against the clip's spans of their row.
-        const auto next = m_next.Spans();
-        const auto clip = m_clip.Spans();
-        const Span everything{0, m_bounds.left, m_bounds.right};
-        const uint32_t heldPixel = m_heldPixel;
-        size_t j = 0;
-        for (const Span& s : m_held.Spans()) {
-            const Span* c0 = &everything;
-            const Span* c1 = c0 + 1;
-            if (!m_clipIsBounds) {
-                const size_t row = size_t(s.y - m_bounds.top);
-                c0 = clip.data() + m_clipRows[row];
-                c1 = clip.data() + m_clipRows[row + 1];
-            }
-            uint32_t* const row = m_target.At(m_bounds.left, s.y);
-            auto fill = [&](int32_t left, int32_t right) {
-                if (right - left > 16) {
-                    FillClipped(s.y, left, right, heldPixel);
-                    return;
-                }
-                for (const Span* c = c0; c < c1; ++c)
-                    for (int32_t x = std::max(left, c->left), end = std::min(right, c->right); x < end; ++x)
-                        row[x - m_bounds.left] = heldPixel;
-            };
-            while (j < next.size() && (next[j].y < s.y || (next[j].y == s.y && next[j].right <= s.left)))
-                ++j;
-            int32_t x = s.left;
-            for (size_t k = j; k < next.size() && next[k].y == s.y && next[k].left < s.right && x < s.right; ++k) {
-                if (next[k].left > x)
-                    fill(x, next[k].left);
-                x = std::max(x, next[k].right);
-            }
-            if (x < s.right)
-                fill(x, s.right);
-        }
-    }
+    if (m_holding && byRow)
+        PaintHeldOutsideRows();
+    else if (m_holding)
+        PaintHeldOutside();
     std::swap(m_held, m_next);
+    m_heldLayout = nextLayout;
     m_heldPixel = pixel;
     m_holding = true;
+}
+
+void Rasterizer::PaintHeldOutside()
+{
+    // Each held span, less the next fill's spans on its row. Held spans
+    // lie within the bounds; the parts left are mostly a pixel or two
+    // wide (the rings between nested figures), so they are filled in
+    // place against the clip's spans of their row.
+    const auto next = m_next.Spans();
+    const auto clip = m_clip.Spans();
+    const Span everything{0, m_bounds.left, m_bounds.right};
+    const uint32_t heldPixel = m_heldPixel;
+    size_t j = 0;
+    for (const Span& s : m_held.Spans()) {
+        const Span* c0 = &everything;
+        const Span* c1 = c0 + 1;
+        if (!m_clipIsBounds) {
+            const size_t row = size_t(s.y - m_bounds.top);
+            c0 = clip.data() + m_clipRows[row];
+            c1 = clip.data() + m_clipRows[row + 1];
+        }
+        uint32_t* const row = m_target.At(m_bounds.left, s.y);
+        auto fill = [&](int32_t left, int32_t right) {
+            if (right - left > 16) {
+                FillClipped(s.y, left, right, heldPixel);
+                return;
+            }
+            for (const Span* c = c0; c < c1; ++c)
+                for (int32_t x = std::max(left, c->left), end = std::min(right, c->right); x < end; ++x)
+                    row[x - m_bounds.left] = heldPixel;
+        };
+        while (j < next.size() && (next[j].y < s.y || (next[j].y == s.y && next[j].right <= s.left)))
+            ++j;
+        int32_t x = s.left;
+        for (size_t k = j; k < next.size() && next[k].y == s.y && next[k].left < s.right && x < s.right; ++k) {
+            if (next[k].left > x)
+                fill(x, next[k].left);
+            x = std::max(x, next[k].right);
+        }
+        if (x < s.right)
+            fill(x, s.right);
+    }
+}
+
+void Rasterizer::PaintHeldOutsideRows()
+{
+    // The next fill holds one span a row (every figure does), so its span on
+    // a held row is found by index, and the held span less it is at most two
+    // parts, left and right of it. Hundreds of nested figures a paint pass
+    // here row by row, so nothing else is done per row.
+    const auto next = m_next.Spans();
+    const int32_t nextTop = next.front().y;
+    const size_t nextRows = next.size();
+    for (const Span& s : m_held.Spans()) {
+        const size_t i = size_t(int64_t(s.y) - nextTop);
+        const Span inner = i < nextRows ? next[i] : Span{s.y, s.right, s.right};
+        uint32_t* const row = m_target.At(m_bounds.left, s.y);
+        for (const Span& c : ClipRowAt(s.y)) {
+            FillShort(row, m_bounds.left, std::max(s.left, c.left), std::min({s.right, inner.left, c.right}), m_heldPixel);
+            FillShort(row, m_bounds.left, std::max({s.left, inner.right, c.left}), std::min(s.right, c.right), m_heldPixel);
+        }
+    }
+}
+
+std::span<const Span> Rasterizer::ClipRowAt(int32_t y) const
+{
+    if (m_clipIsBounds)
+        return {&m_boundsRow, 1};
+    const size_t row = size_t(y - m_bounds.top);
+    return m_clip.Spans().subspan(m_clipRows[row], m_clipRows[row + 1] - m_clipRows[row]);
+}
+
+Rasterizer::RowLayout Rasterizer::LayoutOf(const SpanRegion& region)
+{
+    const auto spans = region.Spans();
+    for (size_t i = 0; i < spans.size(); ++i)
+        if (int64_t(spans[i].y) - spans.front().y != int64_t(i))
+            return RowLayout::Any;
+    return spans.empty() ? RowLayout::Any : RowLayout::OneSpanEachRow;
 }
 
 void Rasterizer::Flush()

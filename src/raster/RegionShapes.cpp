@@ -137,19 +137,24 @@ void RoundRectSpans(Rect box, int32_t cornerWidth, int32_t cornerHeight, Rect li
 
     const int64_t middleEnd = int64_t(b.bottom) - eh + eh / 2; // last row of the straight middle
     const int64_t top = std::max<int64_t>(b.top, limit.top), bottom = std::min<int64_t>(b.bottom, limit.bottom);
-    out.Reserve(size_t(std::max<int64_t>(0, bottom - top)));
-    auto row = [&](int64_t y, int64_t in) {
-        if (in != kEmptyRow)
-            out.Append(int32_t(y), Clamp(b.left + in, limit), Clamp(b.right - in, limit));
+    if (top >= bottom)
+        return;
+    Span* next = out.Grow(size_t(bottom - top));
+    auto rows = [&](int64_t from, int64_t to, auto insetOf) {
+        for (int64_t y = from; y < to; ++y) {
+            const int64_t in = insetOf(y);
+            const int32_t left = Clamp(b.left + in, limit), right = Clamp(b.right - in, limit);
+            if (in != kEmptyRow && left < right)
+                *next++ = {int32_t(y), left, right};
+        }
     };
     const int64_t cornerEnd = std::min<int64_t>(bottom, int64_t(b.top) + eh / 2);
-    for (int64_t y = top; y < cornerEnd; ++y)
-        row(y, inset[size_t(y - b.top)]);
     const int64_t middle = inset[size_t(eh / 2)];
-    for (int64_t y = std::max(top, cornerEnd), end = std::min(bottom, middleEnd + 1); y < end; ++y)
-        row(y, middle);
-    for (int64_t y = std::max(top, middleEnd + 1); y < bottom; ++y)
-        row(y, inset[size_t(y - (int64_t(b.bottom) - eh))]);
+    const int64_t bottomCornerTop = int64_t(b.bottom) - eh;
+    rows(top, cornerEnd, [&](int64_t y) { return inset[size_t(y - b.top)]; });
+    rows(std::max(top, cornerEnd), std::min(bottom, middleEnd + 1), [&](int64_t) { return middle; });
+    rows(std::max(top, middleEnd + 1), bottom, [&](int64_t y) { return inset[size_t(y - bottomCornerTop)]; });
+    out.TrimTo(next);
 }
 
 void PolygonSpans(std::span<const Point> points, FillRule rule, Rect limit, SpanRegion& out)

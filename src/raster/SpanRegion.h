@@ -44,6 +44,17 @@ public:
         }
         m_spans.push_back({y, left, right});
     }
+    // Room for `count` more spans for a builder that writes one span a row,
+    // on rows below the last one, in order (nothing to merge); it hands back
+    // the end of what it wrote to TrimTo. A gradient's nested figures build
+    // hundreds of thousands of rows a paint, so each costs one store.
+    Span* Grow(size_t count)
+    {
+        const size_t at = m_spans.size();
+        m_spans.resize(at + count);
+        return m_spans.data() + at;
+    }
+    void TrimTo(const Span* end) { m_spans.resize(size_t(end - m_spans.data())); }
     void Clear() { m_spans.clear(); }
     void Reserve(size_t spans) { m_spans.reserve(spans); }
     // A copy of `other` in this region's storage.
