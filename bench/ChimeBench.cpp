@@ -6,6 +6,7 @@
 // runs it several times and prints the median.
 #include "ErrorReporter.h"
 #include "LoadedSoundPlayer.h"
+#include "QuietDesktop.h"
 #include "Shell.h"
 #include "SiteMemo.h"
 #include "StoredSound.h"
@@ -25,19 +26,6 @@
 #include <optional>
 
 namespace {
-
-class NoShell final : public Shell {
-public:
-    void execute(const LaunchRequest&) override {}
-    void openAddress(const QString&) override {}
-    QString explain(const LaunchRequest&) const override { return {}; }
-    QString iconName(const LaunchRequest&) const override { return {}; }
-};
-
-class NoReporter final : public ErrorReporter {
-public:
-    void showError(const QString&) override {}
-};
 
 // The launcher's player, noting when its play call returns.
 class TimedPlayer final : public content::SoundPlayer {

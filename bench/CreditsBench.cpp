@@ -8,6 +8,7 @@
 #include "CreditsCycle.h"
 #include "ErrorReporter.h"
 #include "FakeSoundPlayer.h"
+#include "QuietDesktop.h"
 #include "Shell.h"
 #include "TMainFrm.h"
 #include "TabStrip.h"
@@ -81,19 +82,6 @@ void Print(const char* what, const Span& span)
                 100.0 * span.cpu / span.seconds, span.seconds, span.wakeUps / span.seconds,
                 span.paints / span.seconds);
 }
-
-class NoShell final : public Shell {
-public:
-    void execute(const LaunchRequest&) override {}
-    void openAddress(const QString&) override {}
-    QString explain(const LaunchRequest&) const override { return {}; }
-    QString iconName(const LaunchRequest&) const override { return {}; }
-};
-
-class NoReporter final : public ErrorReporter {
-public:
-    void showError(const QString&) override {}
-};
 
 void OpenPage(TMainFrm& window, const char* caption)
 {
