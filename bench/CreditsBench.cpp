@@ -8,6 +8,7 @@
 #include "CreditsCycle.h"
 #include "ErrorReporter.h"
 #include "FakeSoundPlayer.h"
+#include "PaintCounter.h"
 #include "QuietDesktop.h"
 #include "Shell.h"
 #include "TMainFrm.h"
@@ -36,20 +37,6 @@ double CpuSeconds()
     auto seconds = [](timeval t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
-
-// Counts paints of one widget.
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
 
 struct Span {
     double cpu = 0;
@@ -103,8 +90,7 @@ int main(int argc, char* argv[])
     NoReporter errors;
     content::FakeSoundPlayer sound;
     TMainFrm window(shell, errors, sound, folder.path());
-    PaintCounter counter;
-    window.findChild<QWidget*>(QStringLiteral("helper"))->installEventFilter(&counter);
+    PaintCounter counter(*window.findChild<QWidget*>(QStringLiteral("helper")));
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return 1;

@@ -9,17 +9,8 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 bench="${1:-$root/build/bench/credits_bench}"
 [ -x "$bench" ] || { echo "no bench at $bench: build it first (ninja -C build credits_bench)" >&2; exit 1; }
 
-work="$(mktemp -d)"
-xvfb_pid=""
-cleanup() {
-  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 1 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-mkdir -m 700 "$work/runtime"
+. "$root/bench/xvfb-lib.sh"
+start_xvfb
 for _ in $(seq 1 "${REPEAT:-3}"); do
-  DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" "$bench"
+  DISPLAY="$display" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" "$bench"
 done

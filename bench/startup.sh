@@ -18,24 +18,14 @@ for program in "$exe" "$floor"; do
   [ -x "$program" ] || { echo "no program at $program: build it first (ninja -C build dockrunner startup_floor chime_bench)" >&2; exit 1; }
 done
 
-work="$(mktemp -d)"
-xvfb_pid=""
-cleanup() {
-  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
+. "$root/bench/xvfb-lib.sh"
 
 # Sixteen configured slots, as a user would have them.
 for k in $(seq 1 16); do printf '/usr/bin\r\nprogram%d\r\nSlot %d\r\n' "$k" "$k"; done > "$work/dockrun.kjt"
 # And a list of web sites (a missing file would be reported in a message box).
 for k in $(seq 1 50); do printf 'site%d.example.org\r\n' "$k"; done > "$work/Dockrun.pmj"
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 1 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-display=":$(cat "$work/display")"
-mkdir -m 700 "$work/runtime"
+start_xvfb
 cd "$work"
 
 # One start: appends "map_ms paint_ms peak_kb" to the file named by $1.

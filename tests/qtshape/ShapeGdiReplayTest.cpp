@@ -221,6 +221,9 @@ TEST(ShapeGdiReplay, EveryPixelMatchesGdi)
                 cases.size(), sum / double(cases.size()), worst);
 }
 
+// What CTest takes for a skipped test (SKIP_RETURN_CODE in CMakeLists.txt).
+constexpr int kSkipped = 77;
+
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
@@ -235,8 +238,10 @@ int main(int argc, char** argv)
         (flag == "--only" ? g_only : g_keep) = QString::fromLocal8Bit(argv[i + 1]);
     }
     if (QStandardPaths::findExecutable("wine").isEmpty() || !QFile::exists(g_replay)) {
+        // CI installs Wine: there a missing one is a broken set-up, not a pass.
+        const bool ci = qEnvironmentVariable("CI") == QLatin1String("true");
         std::printf("Wine or the replay tool is missing: nothing compared\n");
-        return 0;
+        return ci ? 1 : kSkipped;
     }
     return RUN_ALL_TESTS();
 }

@@ -62,17 +62,6 @@ QRegion Surface::Painted() const
     return painted;
 }
 
-std::string Rows(std::initializer_list<const char*> rows)
-{
-    std::string art;
-    for (const char* row : rows) {
-        if (!art.empty())
-            art += '\n';
-        art += row;
-    }
-    return art;
-}
-
 testing::AssertionResult SamePixels(const QRegion& actual, const QRegion& expected)
 {
     if ((actual ^ expected).isEmpty())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ArtRows.h"
+
 #include "QtCanvas.h"
 
 #include <QImage>
@@ -43,8 +45,7 @@ private:
     QRgb m_background;
 };
 
-// Rows of art joined by LF, for expectations written one row a line.
-std::string Rows(std::initializer_list<const char*> rows);
+using testsupport::Rows;
 
 // Whether two regions hold the same pixels, however each is cut into rectangles.
 testing::AssertionResult SamePixels(const QRegion& actual, const QRegion& expected);

@@ -38,17 +38,6 @@ std::string Board::Art()
     return art;
 }
 
-std::string Rows(std::initializer_list<const char*> rows)
-{
-    std::string art;
-    for (const char* row : rows) {
-        if (!art.empty())
-            art += '\n';
-        art += row;
-    }
-    return art;
-}
-
 std::string RegionArt(const SpanRegion& region, int32_t width, int32_t height)
 {
     std::string art;

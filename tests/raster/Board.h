@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ArtRows.h"
+
 #include "Rasterizer.h"
 
 #include <cstdint>
@@ -26,8 +28,7 @@ private:
     Rasterizer m_rasterizer;
 };
 
-// Rows of art joined by LF.
-std::string Rows(std::initializer_list<const char*> rows);
+using testsupport::Rows;
 
 // Art of a region on a board of width x height: '#' inside, '.' outside.
 std::string RegionArt(const SpanRegion& region, int32_t width, int32_t height);

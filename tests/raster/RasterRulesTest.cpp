@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <span>
 
 using namespace shape;
 using raster::test::Board;
@@ -18,18 +19,30 @@ const BrushState kRedBrush{clRed, bsSolid};
 
 PenState Pen(int32_t width, TPenStyle style = psSolid) { return PenState{clBlack, width, style, pmCopy}; }
 
+// Requests drawn on a white board, and the picture GDI makes of them.
+struct Picture {
+    const char* name;
+    int32_t width, height;
+    std::function<void(raster::Rasterizer&)> draw;
+    std::string art;
+};
+
+void ExpectPictures(std::span<const Picture> pictures)
+{
+    for (const Picture& k : pictures) {
+        Board board(k.width, k.height);
+        k.draw(board.Draw());
+        EXPECT_EQ(board.Art(), k.art) << k.name;
+    }
+}
+
 } // namespace
 
 TEST(RasterFigures, EachFigureCoversExactlyThesePixels)
 {
     // '#' the black pen, 'o' the red brush, '.' the white device.
     const std::array<Point, 5> star = {{{10, 0}, {16, 19}, {0, 7}, {20, 7}, {4, 19}}};
-    struct Case {
-        const char* name;
-        int32_t width, height;
-        std::function<void(raster::Rasterizer&)> draw;
-        std::string art;
-    } cases[] = {
+    const Picture cases[] = {
         {"Ellipse: one-pixel outline on the box's last pixels inside, brush within", 14, 11,
          [](auto& r) { r.Ellipse(Rect::fromLTRB(1, 1, 13, 10), kBlackPen, kRedBrush); },
          Rows({"..............", "....######....", "...#oooooo#...", "..#oooooooo#..", ".#oooooooooo#.",
@@ -66,21 +79,12 @@ TEST(RasterFigures, EachFigureCoversExactlyThesePixels)
          },
          Rows({"##.......", "..###....", ".....##..", ".........", "........."})},
     };
-    for (const auto& k : cases) {
-        Board board(k.width, k.height);
-        k.draw(board.Draw());
-        EXPECT_EQ(board.Art(), k.art) << k.name;
-    }
+    ExpectPictures(cases);
 }
 
 TEST(RasterPens, WidePensAndDashesCoverExactlyThesePixels)
 {
-    struct Case {
-        const char* name;
-        int32_t width, height;
-        std::function<void(raster::Rasterizer&)> draw;
-        std::string art;
-    } cases[] = {
+    const Picture cases[] = {
         {"width 4: centred on the outline, corners rounded by the pen's disc, the inside gives way", 17, 17,
          [](auto& r) { r.Rectangle(Rect::fromLTRB(4, 4, 14, 14), Pen(4), kRedBrush); },
          Rows({".................", ".................", "...###########...", "..#############..",
@@ -105,11 +109,7 @@ TEST(RasterPens, WidePensAndDashesCoverExactlyThesePixels)
          Rows({"######oooooo##################", "#oooooooooooooooooooooooooooo#",
                "###########oooooo#############"})},
     };
-    for (const auto& k : cases) {
-        Board board(k.width, k.height);
-        k.draw(board.Draw());
-        EXPECT_EQ(board.Art(), k.art) << k.name;
-    }
+    ExpectPictures(cases);
 }
 
 TEST(RasterPens, EachModeCombinesPenAndDeviceByItsTruthTable)

@@ -1,0 +1,20 @@
+# Shared by the benches that need an X display: a scratch folder ($work)
+# removed at exit, and an Xvfb of their own ($display) stopped at exit.
+# Sourced, never run.
+work="$(mktemp -d)"
+xvfb_pid=""
+cleanup() {
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Starts the display server; its name lands in $display, and $work/runtime
+# serves as XDG_RUNTIME_DIR.
+start_xvfb() {
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+  xvfb_pid=$!
+  for _ in $(seq 1 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+  display=":$(cat "$work/display")"
+  mkdir -m 700 "$work/runtime"
+}
