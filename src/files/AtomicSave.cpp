@@ -5,8 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -32,13 +32,23 @@ QString temporaryPrefix(const QFileInfo& file)
     return QLatin1Char('.') + file.fileName() + QLatin1String(kMark);
 }
 
+constexpr QLatin1StringView kSuffixChars("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
+
 QString randomSuffix()
 {
-    static constexpr char kChars[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     QString suffix;
     for (int i = 0; i < kRandomChars; ++i)
-        suffix += QLatin1Char(kChars[QRandomGenerator::global()->bounded(int(sizeof kChars - 1))]);
+        suffix += kSuffixChars[QRandomGenerator::global()->bounded(int(kSuffixChars.size()))];
     return suffix;
+}
+
+// Checked by hand, not by a regular expression: this runs on every save, the
+// one at exit included, and would load and compile the expression engine for
+// this alone.
+bool isTemporaryName(const QString& name, const QString& prefix)
+{
+    return name.size() == prefix.size() + kRandomChars && name.startsWith(prefix)
+        && std::all_of(name.cbegin() + prefix.size(), name.cend(), [](QChar c) { return kSuffixChars.contains(c); });
 }
 
 QString lastError()
@@ -105,13 +115,12 @@ std::optional<QString> replace(const QString& path, const QByteArray& bytes)
 void removeStaleTemporaries(const QString& path)
 {
     const QFileInfo file(finalPath(path));
-    const QRegularExpression pattern(QRegularExpression::anchoredPattern(
-        QRegularExpression::escape(temporaryPrefix(file)) + QStringLiteral("[A-Za-z0-9]{%1}").arg(kRandomChars)));
+    const QString prefix = temporaryPrefix(file);
     const QDateTime staleBefore = QDateTime::currentDateTimeUtc().addSecs(-kStaleAfterSeconds);
     const QFileInfoList candidates
         = QDir(file.absolutePath()).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
     for (const QFileInfo& candidate : candidates) {
-        if (pattern.match(candidate.fileName()).hasMatch() && candidate.lastModified().toUTC() < staleBefore)
+        if (isTemporaryName(candidate.fileName(), prefix) && candidate.lastModified().toUTC() < staleBefore)
             QFile::remove(candidate.absoluteFilePath());
     }
 }

@@ -4,12 +4,32 @@
 #include "LaunchRequest.h"
 
 #include <QFile>
-#include <QRegularExpression>
+#include <QUrl>
+
+#include <algorithm>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
+
+bool isAsciiLetter(QChar c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+
+// A letter, then letters, digits, "+", "." or "-", then ":"; two characters
+// at least before the colon, so that a Windows drive ("c:\windows") is a
+// file. Checked by hand: a regular expression would load and compile the
+// expression engine for this alone, at start-up.
+bool startsWithScheme(const QString& text)
+{
+    const auto inScheme = [](QChar c) {
+        return isAsciiLetter(c) || (c >= u'0' && c <= u'9') || c == u'+' || c == u'.' || c == u'-';
+    };
+    const qsizetype colon = text.indexOf(u':');
+    return colon >= 2 && isAsciiLetter(text.front()) && std::all_of(text.cbegin() + 1, text.cbegin() + colon, inScheme);
+}
 
 // Lookups are made on the bytes themselves: a name that came from the
 // environment need not be text, and a detour through QString would change it.
@@ -56,9 +76,7 @@ LaunchPlanner::LaunchPlanner(Context context)
 
 bool LaunchPlanner::isAddress(const QString& file)
 {
-    // Two letters at least, so that a Windows drive ("c:\windows") is a file.
-    static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]+:"));
-    return scheme.match(file).hasMatch() && QUrl(file, QUrl::StrictMode).isValid();
+    return startsWithScheme(file) && QUrl(file, QUrl::StrictMode).isValid();
 }
 
 LaunchPlan LaunchPlanner::plan(const LaunchRequest& request) const

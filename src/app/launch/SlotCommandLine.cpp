@@ -1,6 +1,5 @@
 #include "SlotCommandLine.h"
 
-#include <QRegularExpression>
 
 namespace {
 
@@ -116,8 +115,9 @@ QString SlotCommandLine::join(const QList<QByteArray>& words)
     QStringList shown;
     for (const QByteArray& word : words) {
         QString text = QString::fromUtf8(word);
-        static const QRegularExpression needsQuotes(QStringLiteral("^$|^~|[ \t\"$]"));
-        if (needsQuotes.match(text).hasMatch()) {
+        const bool needsQuotes = text.isEmpty() || text.startsWith(u'~') || text.contains(u' ') || text.contains(u'\t')
+                              || text.contains(u'"') || text.contains(u'$');
+        if (needsQuotes) {
             for (const char special : {'\\', '"', '$', '`'})
                 text.replace(QLatin1Char(special), QStringLiteral("\\") + QLatin1Char(special));
             text = QLatin1Char('"') + text + QLatin1Char('"');

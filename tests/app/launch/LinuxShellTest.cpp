@@ -222,6 +222,8 @@ TEST_P(LinuxShellOpens, WithTheDefaultApplication)
 INSTANTIATE_TEST_SUITE_P(LinuxShell, LinuxShellOpens,
     testing::Values(Opened{"WebAddress", QStringLiteral("https://example.org/a?b=c"), QUrl("https://example.org/a?b=c")},
                     Opened{"MailAddress", QStringLiteral("mailto:someone@example.org"), QUrl("mailto:someone@example.org")},
+                    Opened{"SchemeOfLettersDigitsAndSigns", QStringLiteral("svn+ssh.2-x://example.org/r"),
+                           QUrl("svn+ssh.2-x://example.org/r")},
                     Opened{"FileAddress", QStringLiteral("file:///etc/hostname"), QUrl("file:///etc/hostname")},
                     Opened{"DocumentThatIsNoProgram", QStringLiteral("notes.txt"), QUrl()},
                     Opened{"Folder", QStringLiteral("sub"), QUrl()}),

@@ -74,7 +74,7 @@ TEST(SlotCommandLine, JoinsWordsBackAsTheyWouldBeTyped)
     EXPECT_EQ(SlotCommandLine::join({"/usr/bin/xmessage", "-center", "hello world", "", "a\"$b"}),
               QStringLiteral(R"(/usr/bin/xmessage -center "hello world" "" "a\"\$b")"));
     const SlotCommandLine line = commandLine();
-    const QList<QByteArray> words{"a b", "\"q\"", "$x`"};
+    const QList<QByteArray> words{"a b", "\"q\"", "$x`", "~/x", "a~", "tab\there"};
     EXPECT_EQ(line.split(SlotCommandLine::join(words)).words, words);
 }
 

@@ -174,12 +174,13 @@ TEST_F(DataFileTest, ASuccessfulSaveRemovesStaleTemporariesOfItsOwn)
     plant("dockrun.kjt.backup", old);
     plant("dockrun.kjt.Ab3xQ9", old);
     plant(".dockrun.kjt.saving-Ab3xQ9x", old);
+    plant(".dockrun.kjt.saving-Ab3x-9", old);
     plant(".Dockrun.pmj.saving-Ab3xQ9", old);
 
     EXPECT_FALSE(m_file.load().error.isEmpty());
     EXPECT_EQ(m_file.save("slots"), QString());
     QStringList left = QDir(m_folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
-    EXPECT_EQ(left, (QStringList{".Dockrun.pmj.saving-Ab3xQ9", ".dockrun.kjt.saving-Ab3xQ9x",
+    EXPECT_EQ(left, (QStringList{".Dockrun.pmj.saving-Ab3xQ9", ".dockrun.kjt.saving-Ab3x-9", ".dockrun.kjt.saving-Ab3xQ9x",
                                  ".dockrun.kjt.saving-young1", "dockrun.kjt", "dockrun.kjt.Ab3xQ9",
                                  "dockrun.kjt.backup"}));
 }
