@@ -25,6 +25,17 @@ QMetaEnum EnumOf(const char* name)
     return mo.enumerator(mo.indexOfEnumerator(name));
 }
 
+// A parent of `size` filled with `ground`, which shows wherever a control
+// leaves its pixels alone.
+void GroundParent(QWidget& parent, QSize size, QColor ground)
+{
+    parent.resize(size);
+    parent.setAutoFillBackground(true);
+    QPalette palette = parent.palette();
+    palette.setColor(QPalette::Window, ground);
+    parent.setPalette(palette);
+}
+
 } // namespace
 
 TEST(ShapeWidgetEnums, MirrorTheControlsEnumerationsNameForNameAndValueForValue)
@@ -168,11 +179,7 @@ TEST(ShapeWidgetPaint, GeometryInTheParentIsTheControlsBounds)
 TEST(ShapeWidgetPaint, ThePartsTheShapeLeavesShowTheParent)
 {
     QWidget parent;
-    parent.resize(80, 60);
-    parent.setAutoFillBackground(true);
-    QPalette palette = parent.palette();
-    palette.setColor(QPalette::Window, QColor(0, 200, 0));
-    parent.setPalette(palette);
+    GroundParent(parent, {80, 60}, QColor(0, 200, 0));
     ShapeWidget widget(&parent);
     widget.setGeometry(10, 10, 40, 30);
     widget.setShape(ShapeWidget::jstEllipse);
@@ -245,11 +252,7 @@ TEST(ShapeWidgetPaint, APaintWithNothingChangedShowsTheKeptPicture)
 TEST(ShapeWidgetPaint, AModeThatReadsThePixelsBeneathReadsTheParents)
 {
     QWidget parent;
-    parent.resize(60, 40);
-    parent.setAutoFillBackground(true);
-    QPalette palette = parent.palette();
-    palette.setColor(QPalette::Window, QColor(0x20, 0x40, 0x60));
-    parent.setPalette(palette);
+    GroundParent(parent, {60, 40}, QColor(0x20, 0x40, 0x60));
     ShapeWidget widget(&parent);
     widget.setGeometry(10, 5, 30, 20);
     widget.setPenMode(ShapeWidget::pmNot);
