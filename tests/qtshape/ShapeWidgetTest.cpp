@@ -8,6 +8,7 @@
 #include <QMetaEnum>
 #include <QMetaProperty>
 #include <QPixmap>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -64,7 +65,9 @@ TEST(ShapeWidgetEnums, MirrorTheControlsEnumerationsNameForNameAndValueForValue)
     }
 }
 
-TEST(ShapeWidgetProperties, EveryPublishedPropertyRoundTripsByName)
+// Each value differs from the property's initial one: setting it is a change,
+// which the property's signal reports once, with the new value.
+TEST(ShapeWidgetProperties, EveryPublishedPropertyRoundTripsByNameAndNotifiesItsChanges)
 {
     struct Case {
         const char* property;
@@ -101,14 +104,21 @@ TEST(ShapeWidgetProperties, EveryPublishedPropertyRoundTripsByName)
         {"FontColor", QColor(0, 0, 255), QColor(0, 0, 255),
          [](const TjvShape& s) { return s.Font().Color == clBlue; }},
     };
+    const QMetaObject& mo = ShapeWidget::staticMetaObject;
+    ASSERT_EQ(std::size(cases), size_t(mo.propertyCount() - mo.propertyOffset())) << "a row for every property";
     for (const auto& k : cases) {
         ShapeWidget widget;
-        const QMetaObject& mo = ShapeWidget::staticMetaObject;
         const QMetaProperty property = mo.property(mo.indexOfProperty(k.property));
         ASSERT_TRUE(property.isValid()) << k.property;
+        ASSERT_TRUE(property.hasNotifySignal()) << k.property;
+        QSignalSpy notified(&widget, property.notifySignal());
         ASSERT_TRUE(widget.setProperty(k.property, k.value)) << k.property;
         EXPECT_TRUE(k.stored(widget.control())) << k.property;
         const QVariant read = widget.property(k.property);
+        ASSERT_EQ(notified.size(), 1) << k.property;
+        EXPECT_EQ(notified[0].value(0), read) << k.property << ": the signal carries the new value";
+        widget.setProperty(k.property, k.value);
+        EXPECT_EQ(notified.size(), 1) << k.property << ": the same value again is no change";
         if (property.isEnumType()) {
             const QMetaEnum e = property.enumerator();
             const QByteArray keys = e.isFlag() ? e.valueToKeys(read.toInt()) : QByteArray(e.valueToKey(read.toInt()));
