@@ -26,16 +26,21 @@ QMetaEnum EnumOf(const char* name)
     return mo.enumerator(mo.indexOfEnumerator(name));
 }
 
-// A parent of `size` filled with `ground`, which shows wherever a control
-// leaves its pixels alone.
-void GroundParent(QWidget& parent, QSize size, QColor ground)
-{
-    parent.resize(size);
-    parent.setAutoFillBackground(true);
-    QPalette palette = parent.palette();
-    palette.setColor(QPalette::Window, ground);
-    parent.setPalette(palette);
-}
+// A widget at `geometry` in a parent of `size` filled with `ground`, which
+// shows wherever the shape leaves a pixel alone.
+struct OnGround {
+    OnGround(QSize size, QColor ground, QRect geometry) : widget(&parent)
+    {
+        parent.resize(size);
+        parent.setAutoFillBackground(true);
+        QPalette palette = parent.palette();
+        palette.setColor(QPalette::Window, ground);
+        parent.setPalette(palette);
+        widget.setGeometry(geometry);
+    }
+    QWidget parent;
+    ShapeWidget widget;
+};
 
 } // namespace
 
@@ -188,13 +193,10 @@ TEST(ShapeWidgetPaint, GeometryInTheParentIsTheControlsBounds)
 
 TEST(ShapeWidgetPaint, ThePartsTheShapeLeavesShowTheParent)
 {
-    QWidget parent;
-    GroundParent(parent, {80, 60}, QColor(0, 200, 0));
-    ShapeWidget widget(&parent);
-    widget.setGeometry(10, 10, 40, 30);
-    widget.setShape(ShapeWidget::jstEllipse);
-    widget.setBrushColor(QColor(255, 0, 0));
-    const QImage shot = parent.grab().toImage();
+    OnGround on({80, 60}, QColor(0, 200, 0), {10, 10, 40, 30});
+    on.widget.setShape(ShapeWidget::jstEllipse);
+    on.widget.setBrushColor(QColor(255, 0, 0));
+    const QImage shot = on.parent.grab().toImage();
     EXPECT_EQ(shot.pixel(10, 10) & 0xFFFFFFu, 0x00C800u) << "the ellipse's corner shows the parent";
     EXPECT_EQ(shot.pixel(30, 25) & 0xFFFFFFu, 0xFF0000u) << "the inside is the brush";
 }
@@ -261,13 +263,10 @@ TEST(ShapeWidgetPaint, APaintWithNothingChangedShowsTheKeptPicture)
 
 TEST(ShapeWidgetPaint, AModeThatReadsThePixelsBeneathReadsTheParents)
 {
-    QWidget parent;
-    GroundParent(parent, {60, 40}, QColor(0x20, 0x40, 0x60));
-    ShapeWidget widget(&parent);
-    widget.setGeometry(10, 5, 30, 20);
-    widget.setPenMode(ShapeWidget::pmNot);
-    QImage shot(parent.size(), QImage::Format_RGB32);
-    parent.render(&shot);
+    OnGround on({60, 40}, QColor(0x20, 0x40, 0x60), {10, 5, 30, 20});
+    on.widget.setPenMode(ShapeWidget::pmNot);
+    QImage shot(on.parent.size(), QImage::Format_RGB32);
+    on.parent.render(&shot);
     EXPECT_EQ(shot.pixel(25, 15) & 0xFFFFFFu, 0xDFBF9Fu) << "the parent's colour inverted";
     EXPECT_EQ(shot.pixel(5, 5) & 0xFFFFFFu, 0x204060u) << "outside the control";
 }
