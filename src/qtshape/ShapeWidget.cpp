@@ -118,8 +118,24 @@ void ShapeWidget::SyncUserDrawHook()
 
 // ---- properties -------------------------------------------------------------
 
+template <typename Read, typename Changed, typename Set>
+void ShapeWidget::SetAndNotify(Read read, Changed changed, Set set)
+{
+    // Compared as the property reads, so that a value the control stores
+    // the same way (a font style's unknown bits) is no change.
+    const auto before = (this->*read)();
+    set();
+    const auto after = (this->*read)();
+    if (after != before)
+        emit (this->*changed)(after);
+}
+
 ShapeWidget::TjvShapeType ShapeWidget::Shape() const { return TjvShapeType(m_control.Shape()); }
-void ShapeWidget::setShape(TjvShapeType shape) { m_control.SetShape(shape::TjvShapeType(shape)); }
+void ShapeWidget::setShape(TjvShapeType shape)
+{
+    SetAndNotify(&ShapeWidget::Shape, &ShapeWidget::shapeChanged,
+                 [&] { m_control.SetShape(shape::TjvShapeType(shape)); });
+}
 
 ShapeWidget::TjvFillDirection ShapeWidget::FillDirection() const
 {
@@ -127,72 +143,130 @@ ShapeWidget::TjvFillDirection ShapeWidget::FillDirection() const
 }
 void ShapeWidget::setFillDirection(TjvFillDirection direction)
 {
-    m_control.SetFillDirection(shape::TjvFillDirection(direction));
+    SetAndNotify(&ShapeWidget::FillDirection, &ShapeWidget::fillDirectionChanged,
+                 [&] { m_control.SetFillDirection(shape::TjvFillDirection(direction)); });
 }
 
 bool ShapeWidget::Gradient() const { return m_control.Gradient(); }
-void ShapeWidget::setGradient(bool on) { m_control.SetGradient(on); }
+void ShapeWidget::setGradient(bool on)
+{
+    SetAndNotify(&ShapeWidget::Gradient, &ShapeWidget::gradientChanged, [&] { m_control.SetGradient(on); });
+}
 QColor ShapeWidget::GradientColor() const { return ToQColor(m_control.GradientColor()); }
-void ShapeWidget::setGradientColor(const QColor& color) { m_control.SetGradientColor(FromQColor(color)); }
+void ShapeWidget::setGradientColor(const QColor& color)
+{
+    SetAndNotify(&ShapeWidget::GradientColor, &ShapeWidget::gradientColorChanged,
+                 [&] { m_control.SetGradientColor(FromQColor(color)); });
+}
 
 QString ShapeWidget::Caption() const
 {
     const std::string& bytes = m_control.Caption();
     return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
-void ShapeWidget::setCaption(const QString& caption) { m_control.SetCaption(caption.toUtf8().toStdString()); }
+void ShapeWidget::setCaption(const QString& caption)
+{
+    SetAndNotify(&ShapeWidget::Caption, &ShapeWidget::captionChanged,
+                 [&] { m_control.SetCaption(caption.toUtf8().toStdString()); });
+}
 
 int ShapeWidget::CaptionX() const { return m_control.CaptionX(); }
-void ShapeWidget::setCaptionX(int x) { m_control.SetCaptionX(x); }
+void ShapeWidget::setCaptionX(int x)
+{
+    SetAndNotify(&ShapeWidget::CaptionX, &ShapeWidget::captionXChanged, [&] { m_control.SetCaptionX(x); });
+}
 int ShapeWidget::CaptionY() const { return m_control.CaptionY(); }
-void ShapeWidget::setCaptionY(int y) { m_control.SetCaptionY(y); }
+void ShapeWidget::setCaptionY(int y)
+{
+    SetAndNotify(&ShapeWidget::CaptionY, &ShapeWidget::captionYChanged, [&] { m_control.SetCaptionY(y); });
+}
 bool ShapeWidget::CaptionCentered() const { return m_control.CaptionCentered(); }
-void ShapeWidget::setCaptionCentered(bool on) { m_control.SetCaptionCentered(on); }
+void ShapeWidget::setCaptionCentered(bool on)
+{
+    SetAndNotify(&ShapeWidget::CaptionCentered, &ShapeWidget::captionCenteredChanged,
+                 [&] { m_control.SetCaptionCentered(on); });
+}
 int ShapeWidget::CaptionAngle() const { return m_control.CaptionAngle(); }
-void ShapeWidget::setCaptionAngle(int degrees) { m_control.SetCaptionAngle(degrees); }
+void ShapeWidget::setCaptionAngle(int degrees)
+{
+    SetAndNotify(&ShapeWidget::CaptionAngle, &ShapeWidget::captionAngleChanged,
+                 [&] { m_control.SetCaptionAngle(degrees); });
+}
 bool ShapeWidget::byUser() const { return m_control.byUser(); }
-void ShapeWidget::setByUser(bool on) { m_control.SetbyUser(on); }
+void ShapeWidget::setByUser(bool on)
+{
+    SetAndNotify(&ShapeWidget::byUser, &ShapeWidget::byUserChanged, [&] { m_control.SetbyUser(on); });
+}
 
 QColor ShapeWidget::PenColor() const { return ToQColor(m_control.Pen().Color()); }
-void ShapeWidget::setPenColor(const QColor& color) { m_control.Pen().SetColor(FromQColor(color)); }
-int ShapeWidget::PenWidth() const { return m_control.Pen().Width(); }
-void ShapeWidget::setPenWidth(int width) { m_control.Pen().SetWidth(width); }
-ShapeWidget::TPenStyle ShapeWidget::PenStyle() const { return TPenStyle(m_control.Pen().Style()); }
-void ShapeWidget::setPenStyle(TPenStyle style) { m_control.Pen().SetStyle(shape::TPenStyle(style)); }
-ShapeWidget::TPenMode ShapeWidget::PenMode() const { return TPenMode(m_control.Pen().Mode()); }
-void ShapeWidget::setPenMode(TPenMode mode) { m_control.Pen().SetMode(shape::TPenMode(mode)); }
-QColor ShapeWidget::BrushColor() const { return ToQColor(m_control.Brush().Color()); }
-void ShapeWidget::setBrushColor(const QColor& color) { m_control.Brush().SetColor(FromQColor(color)); }
-ShapeWidget::TBrushStyle ShapeWidget::BrushStyle() const { return TBrushStyle(m_control.Brush().Style()); }
-void ShapeWidget::setBrushStyle(TBrushStyle style) { m_control.Brush().SetStyle(shape::TBrushStyle(style)); }
-
-template <typename Change>
-void ShapeWidget::ChangeFont(Change change)
+void ShapeWidget::setPenColor(const QColor& color)
 {
-    shape::FontState font = m_control.Font();
-    change(font);
-    m_control.SetFont(font);
+    SetAndNotify(&ShapeWidget::PenColor, &ShapeWidget::penColorChanged,
+                 [&] { m_control.Pen().SetColor(FromQColor(color)); });
+}
+int ShapeWidget::PenWidth() const { return m_control.Pen().Width(); }
+void ShapeWidget::setPenWidth(int width)
+{
+    SetAndNotify(&ShapeWidget::PenWidth, &ShapeWidget::penWidthChanged, [&] { m_control.Pen().SetWidth(width); });
+}
+ShapeWidget::TPenStyle ShapeWidget::PenStyle() const { return TPenStyle(m_control.Pen().Style()); }
+void ShapeWidget::setPenStyle(TPenStyle style)
+{
+    SetAndNotify(&ShapeWidget::PenStyle, &ShapeWidget::penStyleChanged,
+                 [&] { m_control.Pen().SetStyle(shape::TPenStyle(style)); });
+}
+ShapeWidget::TPenMode ShapeWidget::PenMode() const { return TPenMode(m_control.Pen().Mode()); }
+void ShapeWidget::setPenMode(TPenMode mode)
+{
+    SetAndNotify(&ShapeWidget::PenMode, &ShapeWidget::penModeChanged,
+                 [&] { m_control.Pen().SetMode(shape::TPenMode(mode)); });
+}
+QColor ShapeWidget::BrushColor() const { return ToQColor(m_control.Brush().Color()); }
+void ShapeWidget::setBrushColor(const QColor& color)
+{
+    SetAndNotify(&ShapeWidget::BrushColor, &ShapeWidget::brushColorChanged,
+                 [&] { m_control.Brush().SetColor(FromQColor(color)); });
+}
+ShapeWidget::TBrushStyle ShapeWidget::BrushStyle() const { return TBrushStyle(m_control.Brush().Style()); }
+void ShapeWidget::setBrushStyle(TBrushStyle style)
+{
+    SetAndNotify(&ShapeWidget::BrushStyle, &ShapeWidget::brushStyleChanged,
+                 [&] { m_control.Brush().SetStyle(shape::TBrushStyle(style)); });
+}
+
+template <typename Read, typename Changed, typename Change>
+void ShapeWidget::ChangeFont(Read read, Changed changed, Change change)
+{
+    SetAndNotify(read, changed, [&] {
+        shape::FontState font = m_control.Font();
+        change(font);
+        m_control.SetFont(font);
+    });
 }
 
 QString ShapeWidget::FontName() const { return QString::fromStdString(m_control.Font().Name); }
 void ShapeWidget::setFontName(const QString& name)
 {
-    ChangeFont([&](shape::FontState& f) { f.Name = name.toStdString(); });
+    ChangeFont(&ShapeWidget::FontName, &ShapeWidget::fontNameChanged,
+               [&](shape::FontState& f) { f.Name = name.toStdString(); });
 }
 int ShapeWidget::FontHeight() const { return m_control.Font().Height; }
 void ShapeWidget::setFontHeight(int height)
 {
-    ChangeFont([&](shape::FontState& f) { f.Height = height; });
+    ChangeFont(&ShapeWidget::FontHeight, &ShapeWidget::fontHeightChanged,
+               [&](shape::FontState& f) { f.Height = height; });
 }
 ShapeWidget::TFontStyles ShapeWidget::FontStyle() const { return TFontStyles(int(m_control.Font().Style)); }
 void ShapeWidget::setFontStyle(TFontStyles styles)
 {
-    ChangeFont([&](shape::FontState& f) { f.Style = static_cast<shape::TFontStyles>(styles.toInt() & 0x0F); });
+    ChangeFont(&ShapeWidget::FontStyle, &ShapeWidget::fontStyleChanged,
+               [&](shape::FontState& f) { f.Style = static_cast<shape::TFontStyles>(styles.toInt() & 0x0F); });
 }
 QColor ShapeWidget::FontColor() const { return ToQColor(m_control.Font().Color); }
 void ShapeWidget::setFontColor(const QColor& color)
 {
-    ChangeFont([&](shape::FontState& f) { f.Color = FromQColor(color); });
+    ChangeFont(&ShapeWidget::FontColor, &ShapeWidget::fontColorChanged,
+               [&](shape::FontState& f) { f.Color = FromQColor(color); });
 }
 
 } // namespace qtshape

@@ -24,26 +24,26 @@ namespace qtshape {
 // as UTF-8, which the canvas reads back the same way.
 class ShapeWidget : public QWidget, private shape::ControlHost {
     Q_OBJECT
-    Q_PROPERTY(TjvShapeType Shape READ Shape WRITE setShape)
-    Q_PROPERTY(TjvFillDirection FillDirection READ FillDirection WRITE setFillDirection)
-    Q_PROPERTY(bool Gradient READ Gradient WRITE setGradient)
-    Q_PROPERTY(QColor GradientColor READ GradientColor WRITE setGradientColor)
-    Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
-    Q_PROPERTY(int CaptionX READ CaptionX WRITE setCaptionX)
-    Q_PROPERTY(int CaptionY READ CaptionY WRITE setCaptionY)
-    Q_PROPERTY(bool CaptionCentered READ CaptionCentered WRITE setCaptionCentered)
-    Q_PROPERTY(int CaptionAngle READ CaptionAngle WRITE setCaptionAngle)
-    Q_PROPERTY(bool byUser READ byUser WRITE setByUser)
-    Q_PROPERTY(QColor PenColor READ PenColor WRITE setPenColor)
-    Q_PROPERTY(int PenWidth READ PenWidth WRITE setPenWidth)
-    Q_PROPERTY(TPenStyle PenStyle READ PenStyle WRITE setPenStyle)
-    Q_PROPERTY(TPenMode PenMode READ PenMode WRITE setPenMode)
-    Q_PROPERTY(QColor BrushColor READ BrushColor WRITE setBrushColor)
-    Q_PROPERTY(TBrushStyle BrushStyle READ BrushStyle WRITE setBrushStyle)
-    Q_PROPERTY(QString FontName READ FontName WRITE setFontName)
-    Q_PROPERTY(int FontHeight READ FontHeight WRITE setFontHeight)
-    Q_PROPERTY(TFontStyles FontStyle READ FontStyle WRITE setFontStyle)
-    Q_PROPERTY(QColor FontColor READ FontColor WRITE setFontColor)
+    Q_PROPERTY(TjvShapeType Shape READ Shape WRITE setShape NOTIFY shapeChanged)
+    Q_PROPERTY(TjvFillDirection FillDirection READ FillDirection WRITE setFillDirection NOTIFY fillDirectionChanged)
+    Q_PROPERTY(bool Gradient READ Gradient WRITE setGradient NOTIFY gradientChanged)
+    Q_PROPERTY(QColor GradientColor READ GradientColor WRITE setGradientColor NOTIFY gradientColorChanged)
+    Q_PROPERTY(QString Caption READ Caption WRITE setCaption NOTIFY captionChanged)
+    Q_PROPERTY(int CaptionX READ CaptionX WRITE setCaptionX NOTIFY captionXChanged)
+    Q_PROPERTY(int CaptionY READ CaptionY WRITE setCaptionY NOTIFY captionYChanged)
+    Q_PROPERTY(bool CaptionCentered READ CaptionCentered WRITE setCaptionCentered NOTIFY captionCenteredChanged)
+    Q_PROPERTY(int CaptionAngle READ CaptionAngle WRITE setCaptionAngle NOTIFY captionAngleChanged)
+    Q_PROPERTY(bool byUser READ byUser WRITE setByUser NOTIFY byUserChanged)
+    Q_PROPERTY(QColor PenColor READ PenColor WRITE setPenColor NOTIFY penColorChanged)
+    Q_PROPERTY(int PenWidth READ PenWidth WRITE setPenWidth NOTIFY penWidthChanged)
+    Q_PROPERTY(TPenStyle PenStyle READ PenStyle WRITE setPenStyle NOTIFY penStyleChanged)
+    Q_PROPERTY(TPenMode PenMode READ PenMode WRITE setPenMode NOTIFY penModeChanged)
+    Q_PROPERTY(QColor BrushColor READ BrushColor WRITE setBrushColor NOTIFY brushColorChanged)
+    Q_PROPERTY(TBrushStyle BrushStyle READ BrushStyle WRITE setBrushStyle NOTIFY brushStyleChanged)
+    Q_PROPERTY(QString FontName READ FontName WRITE setFontName NOTIFY fontNameChanged)
+    Q_PROPERTY(int FontHeight READ FontHeight WRITE setFontHeight NOTIFY fontHeightChanged)
+    Q_PROPERTY(TFontStyles FontStyle READ FontStyle WRITE setFontStyle NOTIFY fontStyleChanged)
+    Q_PROPERTY(QColor FontColor READ FontColor WRITE setFontColor NOTIFY fontColorChanged)
 
 public:
     // Mirrors of the control's enumerations, which moc cannot read from the
@@ -142,6 +142,29 @@ signals:
     // assigns the hook when the signal has a receiver and unassigns it when not.
     void userDraw(qtshape::ShapeWidget* sender);
 
+    // Each property's new value, after its setter changed what the property
+    // reads; a setter that leaves it as it was emits nothing.
+    void shapeChanged(TjvShapeType shape);
+    void fillDirectionChanged(TjvFillDirection direction);
+    void gradientChanged(bool on);
+    void gradientColorChanged(const QColor& color);
+    void captionChanged(const QString& caption);
+    void captionXChanged(int x);
+    void captionYChanged(int y);
+    void captionCenteredChanged(bool on);
+    void captionAngleChanged(int degrees);
+    void byUserChanged(bool on);
+    void penColorChanged(const QColor& color);
+    void penWidthChanged(int width);
+    void penStyleChanged(TPenStyle style);
+    void penModeChanged(TPenMode mode);
+    void brushColorChanged(const QColor& color);
+    void brushStyleChanged(TBrushStyle style);
+    void fontNameChanged(const QString& name);
+    void fontHeightChanged(int height);
+    void fontStyleChanged(TFontStyles styles);
+    void fontColorChanged(const QColor& color);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
@@ -158,8 +181,13 @@ private:
     // the pixels beneath (they may have changed) nor when a user hook draws.
     bool KeepsItsPicture() const;
     void PaintControl(QPainter& painter);
-    template <typename Change>
-    void ChangeFont(Change change);
+    // Runs `set` and emits `changed` when the property that `read` reads
+    // has another value afterwards.
+    template <typename Read, typename Changed, typename Set>
+    void SetAndNotify(Read read, Changed changed, Set set);
+    // SetAndNotify for one field of the control's font.
+    template <typename Read, typename Changed, typename Change>
+    void ChangeFont(Read read, Changed changed, Change change);
 
     // What decides the picture besides the properties: the size, and the
     // position modulo the hatch's 8 pixels (regions follow the control).

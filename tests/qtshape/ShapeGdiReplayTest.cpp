@@ -6,6 +6,7 @@
 //
 // Extra arguments: --only TEXT keeps the cases whose name holds TEXT;
 // --keep DIR leaves the images there.
+#include "QtTestMain.h"
 #include "ShapeConfig.h"
 #include "ShapeImages.h"
 
@@ -226,22 +227,19 @@ constexpr int kSkipped = 77;
 
 int main(int argc, char** argv)
 {
-    QGuiApplication app(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s REPLAY_SH [--only TEXT] [--keep DIR]\n", argv[0]);
-        return 2;
-    }
-    g_replay = QString::fromLocal8Bit(argv[1]);
-    for (int i = 2; i + 1 < argc; i += 2) {
-        const QString flag = QString::fromLocal8Bit(argv[i]);
-        (flag == "--only" ? g_only : g_keep) = QString::fromLocal8Bit(argv[i + 1]);
-    }
-    if (QStandardPaths::findExecutable("wine").isEmpty() || !QFile::exists(g_replay)) {
-        // CI installs Wine: there a missing one is a broken set-up, not a pass.
-        const bool ci = qEnvironmentVariable("CI") == QLatin1String("true");
-        std::printf("Wine or the replay tool is missing: nothing compared\n");
-        return ci ? 1 : kSkipped;
-    }
-    return RUN_ALL_TESTS();
+    return testsupport::RunQtTests<QGuiApplication>(
+        argc, argv,
+        [](const QStringList& arguments) {
+            g_replay = arguments[0];
+            for (qsizetype i = 1; i + 1 < arguments.size(); i += 2)
+                (arguments[i] == QLatin1String("--only") ? g_only : g_keep) = arguments[i + 1];
+            if (QStandardPaths::findExecutable("wine").isEmpty() || !QFile::exists(g_replay)) {
+                // CI installs Wine: there a missing one is a broken set-up, not a pass.
+                const bool ci = qEnvironmentVariable("CI") == QLatin1String("true");
+                std::printf("Wine or the replay tool is missing: nothing compared\n");
+                return ci ? 1 : kSkipped;
+            }
+            return RUN_ALL_TESTS();
+        },
+        1, "REPLAY_SH [--only TEXT] [--keep DIR]");
 }

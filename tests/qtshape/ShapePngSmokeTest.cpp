@@ -1,5 +1,6 @@
 // Runs the dockrunner-shape tool, whose path is the first argument, and
 // checks the images it writes.
+#include "QtTestMain.h"
 #include "ShapeImages.h"
 
 #include <QDir>
@@ -139,15 +140,13 @@ TEST_F(ShapePng, AWriteThatFailsKeepsTheEarlierFileAndSaysWhy)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s PATH-TO-dockrunner-shape\n", argv[0]);
-        return 2;
-    }
-    g_tool = QString::fromLocal8Bit(argv[1]);
-    return RUN_ALL_TESTS();
+    return testsupport::RunQtTests<QGuiApplication>(
+        argc, argv,
+        [](const QStringList& arguments) {
+            g_tool = arguments[0];
+            return RUN_ALL_TESTS();
+        },
+        1, "PATH-TO-dockrunner-shape");
 }
 
 TEST_F(ShapePng, RepeatedPaintsWriteTheImageOfOnePaint)

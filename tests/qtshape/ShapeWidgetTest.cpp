@@ -8,6 +8,7 @@
 #include <QMetaEnum>
 #include <QMetaProperty>
 #include <QPixmap>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -24,6 +25,22 @@ QMetaEnum EnumOf(const char* name)
     const QMetaObject& mo = ShapeWidget::staticMetaObject;
     return mo.enumerator(mo.indexOfEnumerator(name));
 }
+
+// A widget at `geometry` in a parent of `size` filled with `ground`, which
+// shows wherever the shape leaves a pixel alone.
+struct OnGround {
+    OnGround(QSize size, QColor ground, QRect geometry) : widget(&parent)
+    {
+        parent.resize(size);
+        parent.setAutoFillBackground(true);
+        QPalette palette = parent.palette();
+        palette.setColor(QPalette::Window, ground);
+        parent.setPalette(palette);
+        widget.setGeometry(geometry);
+    }
+    QWidget parent;
+    ShapeWidget widget;
+};
 
 } // namespace
 
@@ -53,7 +70,9 @@ TEST(ShapeWidgetEnums, MirrorTheControlsEnumerationsNameForNameAndValueForValue)
     }
 }
 
-TEST(ShapeWidgetProperties, EveryPublishedPropertyRoundTripsByName)
+// Each value differs from the property's initial one: setting it is a change,
+// which the property's signal reports once, with the new value.
+TEST(ShapeWidgetProperties, EveryPublishedPropertyRoundTripsByNameAndNotifiesItsChanges)
 {
     struct Case {
         const char* property;
@@ -90,14 +109,21 @@ TEST(ShapeWidgetProperties, EveryPublishedPropertyRoundTripsByName)
         {"FontColor", QColor(0, 0, 255), QColor(0, 0, 255),
          [](const TjvShape& s) { return s.Font().Color == clBlue; }},
     };
+    const QMetaObject& mo = ShapeWidget::staticMetaObject;
+    ASSERT_EQ(std::size(cases), size_t(mo.propertyCount() - mo.propertyOffset())) << "a row for every property";
     for (const auto& k : cases) {
         ShapeWidget widget;
-        const QMetaObject& mo = ShapeWidget::staticMetaObject;
         const QMetaProperty property = mo.property(mo.indexOfProperty(k.property));
         ASSERT_TRUE(property.isValid()) << k.property;
+        ASSERT_TRUE(property.hasNotifySignal()) << k.property;
+        QSignalSpy notified(&widget, property.notifySignal());
         ASSERT_TRUE(widget.setProperty(k.property, k.value)) << k.property;
         EXPECT_TRUE(k.stored(widget.control())) << k.property;
         const QVariant read = widget.property(k.property);
+        ASSERT_EQ(notified.size(), 1) << k.property;
+        EXPECT_EQ(notified[0].value(0), read) << k.property << ": the signal carries the new value";
+        widget.setProperty(k.property, k.value);
+        EXPECT_EQ(notified.size(), 1) << k.property << ": the same value again is no change";
         if (property.isEnumType()) {
             const QMetaEnum e = property.enumerator();
             const QByteArray keys = e.isFlag() ? e.valueToKeys(read.toInt()) : QByteArray(e.valueToKey(read.toInt()));
@@ -167,17 +193,10 @@ TEST(ShapeWidgetPaint, GeometryInTheParentIsTheControlsBounds)
 
 TEST(ShapeWidgetPaint, ThePartsTheShapeLeavesShowTheParent)
 {
-    QWidget parent;
-    parent.resize(80, 60);
-    parent.setAutoFillBackground(true);
-    QPalette palette = parent.palette();
-    palette.setColor(QPalette::Window, QColor(0, 200, 0));
-    parent.setPalette(palette);
-    ShapeWidget widget(&parent);
-    widget.setGeometry(10, 10, 40, 30);
-    widget.setShape(ShapeWidget::jstEllipse);
-    widget.setBrushColor(QColor(255, 0, 0));
-    const QImage shot = parent.grab().toImage();
+    OnGround on({80, 60}, QColor(0, 200, 0), {10, 10, 40, 30});
+    on.widget.setShape(ShapeWidget::jstEllipse);
+    on.widget.setBrushColor(QColor(255, 0, 0));
+    const QImage shot = on.parent.grab().toImage();
     EXPECT_EQ(shot.pixel(10, 10) & 0xFFFFFFu, 0x00C800u) << "the ellipse's corner shows the parent";
     EXPECT_EQ(shot.pixel(30, 25) & 0xFFFFFFu, 0xFF0000u) << "the inside is the brush";
 }
@@ -244,17 +263,10 @@ TEST(ShapeWidgetPaint, APaintWithNothingChangedShowsTheKeptPicture)
 
 TEST(ShapeWidgetPaint, AModeThatReadsThePixelsBeneathReadsTheParents)
 {
-    QWidget parent;
-    parent.resize(60, 40);
-    parent.setAutoFillBackground(true);
-    QPalette palette = parent.palette();
-    palette.setColor(QPalette::Window, QColor(0x20, 0x40, 0x60));
-    parent.setPalette(palette);
-    ShapeWidget widget(&parent);
-    widget.setGeometry(10, 5, 30, 20);
-    widget.setPenMode(ShapeWidget::pmNot);
-    QImage shot(parent.size(), QImage::Format_RGB32);
-    parent.render(&shot);
+    OnGround on({60, 40}, QColor(0x20, 0x40, 0x60), {10, 5, 30, 20});
+    on.widget.setPenMode(ShapeWidget::pmNot);
+    QImage shot(on.parent.size(), QImage::Format_RGB32);
+    on.parent.render(&shot);
     EXPECT_EQ(shot.pixel(25, 15) & 0xFFFFFFu, 0xDFBF9Fu) << "the parent's colour inverted";
     EXPECT_EQ(shot.pixel(5, 5) & 0xFFFFFFu, 0x204060u) << "outside the control";
 }

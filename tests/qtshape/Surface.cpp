@@ -40,16 +40,9 @@ void Surface::FillBackground(const QRect& area, QColor color)
 
 std::string Surface::Art() const
 {
-    std::string art;
-    for (int y = 0; y < m_image.height(); ++y) {
-        if (y > 0)
-            art += '\n';
-        for (int x = 0; x < m_image.width(); ++x) {
-            const QRgb p = Pixel(x, y);
-            art += p == m_background ? '.' : p == 0x000000 ? '#' : p == 0xFF0000 ? 'o' : '?';
-        }
-    }
-    return art;
+    return testsupport::Art(m_image.width(), m_image.height(), [this](int x, int y) {
+        return testsupport::PixelChar(Pixel(x, y), m_background, '?');
+    });
 }
 
 QRegion Surface::Painted() const

@@ -1,14 +1,10 @@
-// GoogleTest under a QApplication on the offscreen platform: the canvas
-// needs fonts, the widget tests need widgets.
-#include <QApplication>
+// The canvas needs fonts and the widget tests need widgets: GoogleTest runs
+// under a QApplication.
+#include "QtTestMain.h"
 
-#include <gtest/gtest.h>
+#include <QApplication>
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return testsupport::RunQtTests<QApplication>(argc, argv, [](const QStringList&) { return RUN_ALL_TESTS(); });
 }

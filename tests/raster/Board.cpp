@@ -25,29 +25,14 @@ uint32_t Board::Pixel(int32_t x, int32_t y)
 
 std::string Board::Art()
 {
-    std::string art;
-    const int32_t height = int32_t(m_pixels.size()) / m_width;
-    for (int32_t y = 0; y < height; ++y) {
-        if (y > 0)
-            art += '\n';
-        for (int32_t x = 0; x < m_width; ++x) {
-            const uint32_t p = Pixel(x, y);
-            art += p == 0xFFFFFF ? '.' : p == 0 ? '#' : p == 0xFF0000 ? 'o' : 'x';
-        }
-    }
-    return art;
+    return testsupport::Art(m_width, int32_t(m_pixels.size()) / m_width, [this](int32_t x, int32_t y) {
+        return testsupport::PixelChar(Pixel(x, y), 0xFFFFFF, 'x');
+    });
 }
 
 std::string RegionArt(const SpanRegion& region, int32_t width, int32_t height)
 {
-    std::string art;
-    for (int32_t y = 0; y < height; ++y) {
-        if (y > 0)
-            art += '\n';
-        for (int32_t x = 0; x < width; ++x)
-            art += region.Contains(x, y) ? '#' : '.';
-    }
-    return art;
+    return testsupport::Art(width, height, [&](int32_t x, int32_t y) { return region.Contains(x, y) ? '#' : '.'; });
 }
 
 } // namespace raster::test

@@ -7,12 +7,37 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <algorithm>
+#include <cstdlib>
+
 using namespace content;
+
+namespace {
+
+// A panel on a clock the test moves.
+class ClockedCredits : public ScrollingCredits {
+public:
+    qint64 now = 0;
+
+protected:
+    qint64 elapsedMs() const override { return now; }
+};
+
+// How far a line's ink may stand off the middle: glyphs' side bearings differ
+// at the two ends.
+constexpr int kCentring = 2;
+
+QImage Opaque(const QImage& image)
+{
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
 
 class CreditsTest : public QObject {
     Q_OBJECT
 private slots:
-    void helpTextHasItsFixedLines();
+    void theTextShowsEveryLineInOrderCentredInItsOwnRows();
     void cycleStartsAtTheBottomAndRisesOnePixelPer50ms_data();
     void cycleStartsAtTheBottomAndRisesOnePixelPer50ms();
     void panelRunsATimerOnlyWhileVisible();
@@ -20,26 +45,53 @@ private slots:
     void screenAfterStepsIsAFreshPaintOfTheSameMoment();
 };
 
-void CreditsTest::helpTextHasItsFixedLines()
+void CreditsTest::theTextShowsEveryLineInOrderCentredInItsOwnRows()
 {
-    QCOMPARE(HelpLines.size(), 56u);
-    // Doubled and trailing spaces and the backslash are easily lost in editing.
-    QCOMPARE(HelpLines[0], "Dockrunner");
-    QCOMPARE(HelpLines[2], "1.00");
-    QCOMPARE(HelpLines[22], "executable file is kept.    as an example...");
-    QCOMPARE(HelpLines[30], "Type  c:\\windows   in the right hand box.");
-    QCOMPARE(HelpLines[35], "Once a Button is set - clicking on it sends ");
-    QCOMPARE(HelpLines[39], "In the Web Sites Page -  my own site is entered ");
-    QCOMPARE(HelpLines[51], "Enjoy and Use at your own risk.");
-    for (int i : {3, 8, 14, 15, 18, 20, 23, 25, 27, 29, 31, 34, 38, 45, 48, 49, 50, 52, 54})
-        QVERIFY2(HelpLines[size_t(i)].empty(), qPrintable(QString("line %1 is empty").arg(i + 1)));
-    for (int i : {4, 5, 6, 7})
-        QVERIFY2(!HelpLines[size_t(i)].empty(), "authorship lines are worded");
-    // Contact and web address are placeholders under a reserved domain.
+    // A panel tall enough for the whole text, at the step that has brought
+    // the text's top just inside the border.
+    ClockedCredits credits;
+    const int pitch = credits.linePitch();
+    const int lines = int(HelpLines.size());
+    credits.resize(530, pitch * lines + 2);
+    credits.now = (credits.height() - 1) * CreditsCycle::kStepMs;
+    QCOMPARE(credits.cycle().topAt(credits.now), 1);
+    const QImage shot = Opaque(credits.grab().toImage());
+
+    QCOMPARE(shot.pixel(0, 0), qRgb(0, 0, 0));
+    QCOMPARE(shot.pixel(shot.width() - 1, shot.height() - 1), qRgb(0, 0, 0));
+    int darkest = 255;
+    for (int i = 0; i < lines; ++i) {
+        // Line i owns the pitch's rows from the text's top: an empty line
+        // shows nothing there, and no line's ink reaches another's rows.
+        QRect ink;
+        for (int y = 1 + i * pitch; y < 1 + (i + 1) * pitch; ++y) {
+            for (int x = 1; x < shot.width() - 1; ++x) {
+                const int gray = qGray(shot.pixel(x, y));
+                darkest = std::min(darkest, gray);
+                if (gray < 255)
+                    ink |= QRect(x, y, 1, 1);
+            }
+        }
+        const QString where = QStringLiteral("line %1").arg(i + 1);
+        QVERIFY2(ink.isNull() == HelpLines[size_t(i)].empty(), qPrintable(where));
+        // The panel draws markers as text: a line may hold none.
+        QVERIFY2(HelpLines[size_t(i)].find('&') == std::string_view::npos, qPrintable(where));
+        if (ink.isNull())
+            continue;
+        // Centred with its trailing spaces, which belong to the text: such a
+        // line's ink stands left of the middle.
+        const int offCentre = ink.left() - (shot.width() - 1 - ink.right());
+        const bool trailingSpace = HelpLines[size_t(i)].ends_with(' ');
+        QVERIFY2(trailingSpace ? offCentre < -kCentring : std::abs(offCentre) <= kCentring,
+                 qPrintable(where + QStringLiteral(": %1 px off the middle").arg(offCentre)));
+    }
+    QCOMPARE(darkest, 0); // black text on the white ground
+    // The lines worded here: the authorship says something, the contact and
+    // web address are placeholders under a reserved domain.
+    for (size_t i : {4, 5, 6, 7})
+        QVERIFY2(!HelpLines[i].empty(), "authorship lines are worded");
     QVERIFY(HelpLines[53].ends_with("@example.org"));
     QVERIFY(HelpLines[55].starts_with("Http://www.example.org"));
-    for (std::string_view line : HelpLines)
-        QVERIFY2(line.find('&') == std::string_view::npos, "no formatting markers");
 }
 
 void CreditsTest::cycleStartsAtTheBottomAndRisesOnePixelPer50ms_data()
@@ -110,24 +162,6 @@ void CreditsTest::panelOnAHiddenTabRunsNoTimer()
     pages.hide();
     QCOMPARE(TimersOf(credits), 0); // the whole window hidden
 }
-
-namespace {
-
-// A panel on a clock the test moves.
-class ClockedCredits : public ScrollingCredits {
-public:
-    qint64 now = 0;
-
-protected:
-    qint64 elapsedMs() const override { return now; }
-};
-
-QImage Opaque(const QImage& image)
-{
-    return image.convertToFormat(QImage::Format_RGB32);
-}
-
-} // namespace
 
 void CreditsTest::screenAfterStepsIsAFreshPaintOfTheSameMoment()
 {

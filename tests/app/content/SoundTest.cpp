@@ -1,5 +1,4 @@
 #include "ChimeWave.h"
-#include "FakeSoundPlayer.h"
 #include "QtSoundPlayer.h"
 #include "StoredSound.h"
 
@@ -59,7 +58,6 @@ private slots:
     void chimeIsAudibleAndEndsInSilence();
     void noOutputMeansSilenceAndNoAudioObject();
     void playerMakesItsAudioObjectOnFirstPlayOnly();
-    void fakeCountsPlays();
 };
 
 void SoundTest::storedSoundIsStereo16BitPcmAt22050()
@@ -125,15 +123,6 @@ void SoundTest::playerMakesItsAudioObjectOnFirstPlayOnly()
     QCOMPARE(effects[0]->source(), StoredSoundUrl());
     player.PlaySelectionSound();
     QCOMPARE(player.findChildren<QSoundEffect*>(), effects);
-}
-
-void SoundTest::fakeCountsPlays()
-{
-    FakeSoundPlayer fake;
-    SoundPlayer& player = fake;
-    player.PlaySelectionSound();
-    player.PlaySelectionSound();
-    QCOMPARE(fake.plays(), 2);
 }
 
 QTEST_MAIN(SoundTest)

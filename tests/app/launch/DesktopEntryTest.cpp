@@ -1,8 +1,8 @@
 #include "ChildEnvironment.h"
-#include "ErrorReporter.h"
 #include "LaunchRequest.h"
 #include "LinuxShell.h"
 
+#include "FakeReporter.h"
 #include "StartedPrograms.h"
 #include "TestFiles.h"
 
@@ -35,12 +35,6 @@ const bool kXdgFolders = [] {
               "Icon=accessories-calculator\n");
     return true;
 }();
-
-class RecordingReporter final : public ErrorReporter {
-public:
-    void showError(const QString& message) override { messages << message; }
-    QStringList messages;
-};
 
 // A desktop entry: its text (<R> the recording program, <D> another folder)
 // and the folder and arguments the program gets, or the error.
@@ -99,7 +93,7 @@ protected:
     QTemporaryDir m_entries;
     QTemporaryDir m_markers;
     Environment m_environment;
-    RecordingReporter m_errors;
+    FakeReporter m_errors;
 };
 
 TEST_P(DesktopEntries, StartAsTheEntrySaysOrSayWhyNot)

@@ -1,8 +1,8 @@
 #include "ChildEnvironment.h"
-#include "ErrorReporter.h"
 #include "LaunchRequest.h"
 #include "LinuxShell.h"
 
+#include "FakeReporter.h"
 #include "StartedPrograms.h"
 #include "TestFiles.h"
 
@@ -22,12 +22,6 @@ namespace {
 
 // Latin-1 "été": no text in any UTF-8 locale.
 const QByteArray kNotUtf8 = "\xe9t\xe9";
-
-class RecordingReporter final : public ErrorReporter {
-public:
-    void showError(const QString& message) override { messages << message; }
-    QStringList messages;
-};
 
 class LinuxShellTest : public testing::Test {
 protected:
@@ -88,7 +82,7 @@ protected:
     QTemporaryDir m_home;
     QTemporaryDir m_markers;
     Environment m_environment;
-    RecordingReporter m_errors;
+    FakeReporter m_errors;
     QList<QUrl> m_opened;
     bool m_openerStarts = true;
     bool m_hasFileManager = false;

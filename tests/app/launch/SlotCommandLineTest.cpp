@@ -1,6 +1,6 @@
 #include "SlotCommandLine.h"
 
-#include "TestFiles.h"
+#include "QtPrinters.h"
 
 #include <gtest/gtest.h>
 

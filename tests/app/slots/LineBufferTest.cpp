@@ -1,6 +1,6 @@
 #include "LineBuffer.h"
 
-#include "TestFiles.h"
+#include "QtPrinters.h"
 
 #include <gtest/gtest.h>
 

@@ -10,14 +10,6 @@
 
 namespace {
 
-QByteArray crLfLines(const QList<QByteArray>& lines)
-{
-    QByteArray text;
-    for (const QByteArray& line : lines)
-        text += line + "\r\n";
-    return text;
-}
-
 // Lines "f1", "e1", "c1", "f2" ... for the 48 slot lines, then `extra` more.
 QList<QByteArray> slotLines(int extra = 0)
 {

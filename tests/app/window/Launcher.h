@@ -3,14 +3,14 @@
 // One launcher window over a data folder of its own, with fakes for the
 // desktop: shared by the window's tests.
 
-#include "ErrorReporter.h"
-#include "FakeSoundPlayer.h"
 #include "LaunchRequest.h"
 #include "Shell.h"
 #include "TMainFrm.h"
 #include "TabStrip.h"
 #include "TabbedNotebook.h"
 
+#include "FakeReporter.h"
+#include "FakeSoundPlayer.h"
 #include "TestFiles.h"
 
 #include <QDir>
@@ -19,7 +19,6 @@
 #include <QTest>
 #include <QToolButton>
 
-#include <functional>
 #include <memory>
 
 class FakeShell final : public Shell {
@@ -52,27 +51,6 @@ public:
     QStringList addresses;
     QList<bool> minimisedAtLaunch;
 };
-
-class FakeReporter final : public ErrorReporter {
-public:
-    void showError(const QString& message) override
-    {
-        messages << message;
-        if (whileShown)
-            whileShown();
-    }
-    QStringList messages;
-    // Runs while the box would be open, as a real box's own event loop runs.
-    std::function<void()> whileShown;
-};
-
-inline QByteArray crLfLines(const QList<QByteArray>& lines)
-{
-    QByteArray text;
-    for (const QByteArray& line : lines)
-        text += line + "\r\n";
-    return text;
-}
 
 struct Launcher {
     // The data files to start with: a null array means no file at all.

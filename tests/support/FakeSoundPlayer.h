@@ -1,5 +1,6 @@
 #pragma once
 
+// Needs the content library, whose interface it implements.
 #include "SoundPlayer.h"
 
 namespace content {
