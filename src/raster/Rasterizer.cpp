@@ -129,11 +129,17 @@ bool WithinByRow(const SpanRegion& inner, const SpanRegion& outer)
     return true;
 }
 
-// Fills columns left .. right - 1 of a row, `row` pointing at its column `rowLeft`.
+// Fills columns left .. right - 1 of a row, `row` pointing at its column
+// `rowLeft`. Most runs here are a ring's pixel or two, written in place
+// rather than through a call.
 inline void FillShort(uint32_t* row, int32_t rowLeft, int32_t left, int32_t right, uint32_t pixel)
 {
-    if (left < right)
+    if (right - left > 4) {
         FillPixels(row + (left - rowLeft), right - left, pixel);
+        return;
+    }
+    for (int32_t x = left; x < right; ++x)
+        row[x - rowLeft] = pixel;
 }
 
 } // namespace
@@ -238,19 +244,17 @@ void Rasterizer::FillClipped(int32_t y, int32_t left, int32_t right, uint32_t pi
 
 void Rasterizer::HoldBack(uint32_t pixel)
 {
-    const RowLayout nextLayout = LayoutOf(m_next);
-    const bool byRow = nextLayout == RowLayout::OneSpanEachRow;
+    const bool byRow = m_next.HasOneSpanEachRow();
     // A fill of the same colour inside the held one changes nothing (a
     // gradient often paints each colour twice).
     if (m_holding && pixel == m_heldPixel &&
-        (byRow && m_heldLayout == RowLayout::OneSpanEachRow ? WithinByRow(m_next, m_held) : Within(m_next, m_held)))
+        (byRow && m_held.HasOneSpanEachRow() ? WithinByRow(m_next, m_held) : Within(m_next, m_held)))
         return;
     if (m_holding && byRow)
         PaintHeldOutsideRows();
     else if (m_holding)
         PaintHeldOutside();
     std::swap(m_held, m_next);
-    m_heldLayout = nextLayout;
     m_heldPixel = pixel;
     m_holding = true;
 }
@@ -315,23 +319,6 @@ void Rasterizer::PaintHeldOutsideRows()
             FillShort(row, m_bounds.left, std::max({s.left, inner.right, c.left}), std::min(s.right, c.right), m_heldPixel);
         }
     }
-}
-
-std::span<const Span> Rasterizer::ClipRowAt(int32_t y) const
-{
-    if (m_clipIsBounds)
-        return {&m_boundsRow, 1};
-    const size_t row = size_t(y - m_bounds.top);
-    return m_clip.Spans().subspan(m_clipRows[row], m_clipRows[row + 1] - m_clipRows[row]);
-}
-
-Rasterizer::RowLayout Rasterizer::LayoutOf(const SpanRegion& region)
-{
-    const auto spans = region.Spans();
-    for (size_t i = 0; i < spans.size(); ++i)
-        if (int64_t(spans[i].y) - spans.front().y != int64_t(i))
-            return RowLayout::Any;
-    return spans.empty() ? RowLayout::Any : RowLayout::OneSpanEachRow;
 }
 
 void Rasterizer::Flush()
