@@ -129,17 +129,23 @@ bool WithinByRow(const SpanRegion& inner, const SpanRegion& outer)
     return true;
 }
 
-// Fills columns left .. right - 1 of a row, `row` pointing at its column
-// `rowLeft`. Most runs here are a ring's pixel or two, written in place
-// rather than through a call.
-inline void FillShort(uint32_t* row, int32_t rowLeft, int32_t left, int32_t right, uint32_t pixel)
+// Fills columns left .. right - 1 of a row (none when right <= left), `row`
+// pointing at its column `rowLeft`; the row ends before column `rowRight`.
+// Most runs here are a ring's pixel or two, their widths changing from row
+// to row as no branch predictor can follow: four pixels are written
+// whatever the width, those past the run with the value they already hold.
+inline void FillShort(uint32_t* row, int32_t rowLeft, int32_t rowRight, int32_t left, int32_t right, uint32_t pixel)
 {
-    if (right - left > 4) {
-        FillPixels(row + (left - rowLeft), right - left, pixel);
+    constexpr int32_t kQuad = 4;
+    const int32_t n = right - left;
+    uint32_t* const p = row + (left - rowLeft);
+    if (n <= kQuad && left <= rowRight - kQuad) {
+        for (int32_t j = 0; j < kQuad; ++j)
+            p[j] = j < n ? pixel : p[j];
         return;
     }
-    for (int32_t x = left; x < right; ++x)
-        row[x - rowLeft] = pixel;
+    if (n > 0)
+        FillPixels(p, n, pixel);
 }
 
 } // namespace
@@ -315,8 +321,10 @@ void Rasterizer::PaintHeldOutsideRows()
         const Span inner = i < nextRows ? next[i] : Span{s.y, s.right, s.right};
         uint32_t* const row = m_target.At(m_bounds.left, s.y);
         for (const Span& c : ClipRowAt(s.y)) {
-            FillShort(row, m_bounds.left, std::max(s.left, c.left), std::min({s.right, inner.left, c.right}), m_heldPixel);
-            FillShort(row, m_bounds.left, std::max({s.left, inner.right, c.left}), std::min(s.right, c.right), m_heldPixel);
+            FillShort(row, m_bounds.left, m_bounds.right, std::max(s.left, c.left),
+                      std::min({s.right, inner.left, c.right}), m_heldPixel);
+            FillShort(row, m_bounds.left, m_bounds.right, std::max({s.left, inner.right, c.left}),
+                      std::min(s.right, c.right), m_heldPixel);
         }
     }
 }
