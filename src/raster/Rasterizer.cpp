@@ -312,19 +312,21 @@ void Rasterizer::PaintHeldOutsideRows()
     // The next fill holds one span a row (every figure does), so its span on
     // a held row is found by index, and the held span less it is at most two
     // parts, left and right of it. Hundreds of nested figures a paint pass
-    // here row by row, so nothing else is done per row.
+    // here row by row, so nothing else is done per row. Spans and bounds are
+    // read into locals: they are 32-bit integers as the pixels are, and would
+    // be read again after every pixel store otherwise.
     const auto next = m_next.Spans();
     const int32_t nextTop = next.front().y;
     const size_t nextRows = next.size();
-    for (const Span& s : m_held.Spans()) {
+    const int32_t rowLeft = m_bounds.left, rowRight = m_bounds.right;
+    const uint32_t pixel = m_heldPixel;
+    for (const Span s : m_held.Spans()) {
         const size_t i = size_t(int64_t(s.y) - nextTop);
         const Span inner = i < nextRows ? next[i] : Span{s.y, s.right, s.right};
-        uint32_t* const row = m_target.At(m_bounds.left, s.y);
-        for (const Span& c : ClipRowAt(s.y)) {
-            FillShort(row, m_bounds.left, m_bounds.right, std::max(s.left, c.left),
-                      std::min({s.right, inner.left, c.right}), m_heldPixel);
-            FillShort(row, m_bounds.left, m_bounds.right, std::max({s.left, inner.right, c.left}),
-                      std::min(s.right, c.right), m_heldPixel);
+        uint32_t* const row = m_target.At(rowLeft, s.y);
+        for (const Span c : ClipRowAt(s.y)) {
+            FillShort(row, rowLeft, rowRight, std::max(s.left, c.left), std::min({s.right, inner.left, c.right}), pixel);
+            FillShort(row, rowLeft, rowRight, std::max({s.left, inner.right, c.left}), std::min(s.right, c.right), pixel);
         }
     }
 }
