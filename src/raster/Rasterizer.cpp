@@ -130,23 +130,52 @@ bool WithinByRow(const SpanRegion& inner, const SpanRegion& outer)
 }
 
 // Fills columns left .. right - 1 of a row (none when right <= left), `row`
-// pointing at its column `rowLeft`; the row ends before column `rowRight`.
-// Most runs here are a ring's pixel or two, their widths changing from row
-// to row as no branch predictor can follow: four pixels are written
-// whatever the width, those past the run with the value they already hold.
-inline void FillShort(uint32_t* row, int32_t rowLeft, int32_t rowRight, int32_t left, int32_t right, uint32_t pixel)
+// pointing at its column `rowLeft`.
+inline void FillShort(uint32_t* row, int32_t rowLeft, int32_t left, int32_t right, uint32_t pixel)
 {
-    constexpr int32_t kQuad = 4;
-    const int32_t n = right - left;
-    uint32_t* const p = row + (left - rowLeft);
-    if (n <= kQuad && left <= rowRight - kQuad) {
-        for (int32_t j = 0; j < kQuad; ++j)
-            p[j] = j < n ? pixel : p[j];
+    if (right - left > 4) {
+        FillPixels(row + (left - rowLeft), right - left, pixel);
         return;
     }
-    if (n > 0)
-        FillPixels(p, n, pixel);
+    for (int32_t x = left; x < right; ++x)
+        row[x - rowLeft] = pixel;
 }
+
+// The part of a held-back row's span left of the next fill's span, and the
+// part right of it, each within one clip span: mostly a ring's pixel or
+// two, their widths changing from row to row as no branch predictor can
+// follow. So a part of up to four pixels is written as four pixels whatever
+// its width, when those four lie where the held colour may go: within the
+// clip and the union of both spans. Pixels of the next fill painted so are
+// painted again later, by it or a fill after it.
+struct RingRow {
+    static constexpr int32_t kQuad = 4;
+    uint32_t* row;     // at column rowLeft
+    int32_t rowLeft;
+    uint32_t pixel;
+
+    void Paint(Span held, Span next, Span clip) const
+    {
+        const int32_t free0 = std::max(clip.left, next.right >= held.left ? std::min(held.left, next.left) : held.left);
+        const int32_t free1 = std::min(clip.right, next.left <= held.right ? std::max(held.right, next.right) : held.right);
+        const int32_t l0 = std::max(held.left, clip.left), r0 = std::min({held.right, next.left, clip.right});
+        if (r0 - l0 <= kQuad && l0 + kQuad <= free1)
+            FillQuad(l0);
+        else
+            FillShort(row, rowLeft, l0, r0, pixel);
+        const int32_t l1 = std::max({held.left, next.right, clip.left}), r1 = std::min(held.right, clip.right);
+        if (r1 - l1 <= kQuad && r1 - kQuad >= free0)
+            FillQuad(r1 - kQuad);
+        else
+            FillShort(row, rowLeft, l1, r1, pixel);
+    }
+    void FillQuad(int32_t left) const
+    {
+        uint32_t* const p = row + (left - rowLeft);
+        for (int32_t j = 0; j < kQuad; ++j)
+            p[j] = pixel;
+    }
+};
 
 } // namespace
 
@@ -318,16 +347,14 @@ void Rasterizer::PaintHeldOutsideRows()
     const auto next = m_next.Spans();
     const int32_t nextTop = next.front().y;
     const size_t nextRows = next.size();
-    const int32_t rowLeft = m_bounds.left, rowRight = m_bounds.right;
+    const int32_t rowLeft = m_bounds.left;
     const uint32_t pixel = m_heldPixel;
     for (const Span s : m_held.Spans()) {
         const size_t i = size_t(int64_t(s.y) - nextTop);
         const Span inner = i < nextRows ? next[i] : Span{s.y, s.right, s.right};
-        uint32_t* const row = m_target.At(rowLeft, s.y);
-        for (const Span c : ClipRowAt(s.y)) {
-            FillShort(row, rowLeft, rowRight, std::max(s.left, c.left), std::min({s.right, inner.left, c.right}), pixel);
-            FillShort(row, rowLeft, rowRight, std::max({s.left, inner.right, c.left}), std::min(s.right, c.right), pixel);
-        }
+        const RingRow ring{m_target.At(rowLeft, s.y), rowLeft, pixel};
+        for (const Span c : ClipRowAt(s.y))
+            ring.Paint(s, inner, c);
     }
 }
 
