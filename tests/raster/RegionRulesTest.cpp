@@ -54,6 +54,17 @@ TEST(RegionShapes, EachRegionCoversExactlyThesePixels)
         EXPECT_EQ(RegionArt(k.region, k.width, k.height), k.art) << k.name;
 }
 
+TEST(RegionShapes, PolygonEdgesAcrossTheWholeCoordinateRange)
+{
+    // The diagonal's crossing on rows far below its top end is a product
+    // past 64 bits before its division: row T + k holds k pixels.
+    constexpr int32_t kFar = 2147483000, T = kFar - 10;
+    const std::array<Point, 3> wedge = {{{-kFar, -kFar}, {kFar, kFar}, {-kFar, kFar}}};
+    SpanRegion region = PolygonRegion(wedge, FillRule::Alternate, Rect::fromLTRB(T, T, T + 6, T + 5));
+    region.Offset(-T, -T);
+    EXPECT_EQ(RegionArt(region, 6, 5), Rows({"......", "#.....", "##....", "###...", "####.."}));
+}
+
 TEST(SpanRegions, CombineGivesEachSetOperation)
 {
     // a covers columns 1..5 of rows 0..1, b columns 3..7 of rows 1..2.
