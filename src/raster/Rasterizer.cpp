@@ -150,28 +150,26 @@ inline void FillShort(uint32_t* row, int32_t rowLeft, int32_t left, int32_t righ
 // painted again later, by it or a fill after it.
 struct RingRow {
     static constexpr int32_t kQuad = 4;
-    uint32_t* row;     // at column rowLeft
-    int32_t rowLeft;
+    int32_t rowLeft; // the column a row's pointer points at
     uint32_t pixel;
 
-    void Paint(Span held, Span next, Span clip) const
+    void Paint(uint32_t* row, Span held, Span next, Span clip) const
     {
         const int32_t free0 = std::max(clip.left, next.right >= held.left ? std::min(held.left, next.left) : held.left);
         const int32_t free1 = std::min(clip.right, next.left <= held.right ? std::max(held.right, next.right) : held.right);
         const int32_t l0 = std::max(held.left, clip.left), r0 = std::min({held.right, next.left, clip.right});
         if (r0 - l0 <= kQuad && l0 + kQuad <= free1)
-            FillQuad(l0);
+            FillQuad(row + (l0 - rowLeft));
         else
             FillShort(row, rowLeft, l0, r0, pixel);
         const int32_t l1 = std::max({held.left, next.right, clip.left}), r1 = std::min(held.right, clip.right);
         if (r1 - l1 <= kQuad && r1 - kQuad >= free0)
-            FillQuad(r1 - kQuad);
+            FillQuad(row + (r1 - kQuad - rowLeft));
         else
             FillShort(row, rowLeft, l1, r1, pixel);
     }
-    void FillQuad(int32_t left) const
+    void FillQuad(uint32_t* p) const
     {
-        uint32_t* const p = row + (left - rowLeft);
         for (int32_t j = 0; j < kQuad; ++j)
             p[j] = pixel;
     }
@@ -285,7 +283,7 @@ void Rasterizer::HoldBack(uint32_t pixel)
     if (m_holding && pixel == m_heldPixel &&
         (byRow && m_held.HasOneSpanEachRow() ? WithinByRow(m_next, m_held) : Within(m_next, m_held)))
         return;
-    if (m_holding && byRow)
+    if (m_holding && byRow && m_held.HasOneSpanEachRow())
         PaintHeldOutsideRows();
     else if (m_holding)
         PaintHeldOutside();
@@ -338,23 +336,37 @@ void Rasterizer::PaintHeldOutside()
 
 void Rasterizer::PaintHeldOutsideRows()
 {
-    // The next fill holds one span a row (every figure does), so its span on
-    // a held row is found by index, and the held span less it is at most two
-    // parts, left and right of it. Hundreds of nested figures a paint pass
-    // here row by row, so nothing else is done per row. Spans and bounds are
-    // read into locals: they are 32-bit integers as the pixels are, and would
-    // be read again after every pixel store otherwise.
-    const auto next = m_next.Spans();
-    const int32_t nextTop = next.front().y;
-    const size_t nextRows = next.size();
-    const int32_t rowLeft = m_bounds.left;
-    const uint32_t pixel = m_heldPixel;
-    for (const Span s : m_held.Spans()) {
-        const size_t i = size_t(int64_t(s.y) - nextTop);
-        const Span inner = i < nextRows ? next[i] : Span{s.y, s.right, s.right};
-        const RingRow ring{m_target.At(rowLeft, s.y), rowLeft, pixel};
-        for (const Span c : ClipRowAt(s.y))
-            ring.Paint(s, inner, c);
+    // Both fills hold one span a row (every figure does): the held rows
+    // above and below the next fill are painted whole, and on the rows they
+    // share the next fill's span is found by index.
+    const auto held = m_held.Spans(), next = m_next.Spans();
+    const int32_t heldTop = held.front().y, heldEnd = held.back().y + 1;
+    const int32_t top = std::clamp(next.front().y, heldTop, heldEnd);
+    const int32_t end = std::clamp(next.back().y + 1, top, heldEnd);
+    for (const Span& s : held.first(size_t(top - heldTop)))
+        FillClipped(s.y, s.left, s.right, m_heldPixel);
+    for (const Span& s : held.subspan(size_t(end - heldTop)))
+        FillClipped(s.y, s.left, s.right, m_heldPixel);
+    if (top < end)
+        PaintRings(held.subspan(size_t(top - heldTop), size_t(end - top)), next.data() + (top - next.front().y));
+}
+
+void Rasterizer::PaintRings(std::span<const Span> held, const Span* next)
+{
+    // Hundreds of nested figures a paint pass here row by row, so nothing
+    // else is done per row. What a row needs is in locals: spans and bounds
+    // are 32-bit integers as the pixels are, and members would be read again
+    // after every pixel store.
+    const RingRow ring{m_bounds.left, m_heldPixel};
+    const ptrdiff_t stride = m_target.stride;
+    uint32_t* row = m_target.At(m_bounds.left, held.front().y);
+    // Without a clip every row's clip is the bounds' one span.
+    const Span* const clip = m_clipIsBounds ? &m_boundsRow : m_clip.Spans().data();
+    const uint32_t* const clipRow = m_clipIsBounds ? nullptr : m_clipRows.data() + (held.front().y - m_bounds.top);
+    for (size_t k = 0; k < held.size(); ++k, row += stride) {
+        const uint32_t first = clipRow ? clipRow[k] : 0, end = clipRow ? clipRow[k + 1] : 1;
+        for (uint32_t c = first; c < end; ++c)
+            ring.Paint(row, held[k], next[k], clip[c]);
     }
 }
 

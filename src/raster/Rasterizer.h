@@ -56,9 +56,12 @@ private:
     // Paints the held-back fill where `next` leaves it, then holds back `next` in its place.
     void HoldBack(uint32_t pixel);
     // Paint the held-back fill where m_next leaves it: any regions, or
-    // (faster) an m_next with one span on each of its rows.
+    // (faster) both with one span on each of their rows.
     void PaintHeldOutside();
     void PaintHeldOutsideRows();
+    // Rows of the held-back fill less the next fill's span on each, `next`
+    // holding the spans of the same rows.
+    void PaintRings(std::span<const Span> held, const Span* next);
     // The clip's spans on row y, which lies within the bounds.
     std::span<const Span> ClipRowAt(int32_t y) const
     {
