@@ -152,6 +152,7 @@ struct RingRow {
     static constexpr int32_t kQuad = 4;
     int32_t rowLeft; // the column a row's pointer points at
     uint32_t pixel;
+    std::array<uint32_t, kQuad> quad = {pixel, pixel, pixel, pixel};
 
     void Paint(uint32_t* row, Span held, Span next, Span clip) const
     {
@@ -168,11 +169,8 @@ struct RingRow {
         else
             FillShort(row, rowLeft, l1, r1, pixel);
     }
-    void FillQuad(uint32_t* p) const
-    {
-        for (int32_t j = 0; j < kQuad; ++j)
-            p[j] = pixel;
-    }
+    // One wide store.
+    void FillQuad(uint32_t* p) const { std::memcpy(p, quad.data(), sizeof quad); }
 };
 
 } // namespace
