@@ -97,19 +97,23 @@ bool Within(const SpanRegion& inner, const SpanRegion& outer)
     return true;
 }
 
-// Fills n pixels: short runs (a gradient's rings) one by one, long ones in
-// blocks, which the compiler turns into wide stores.
+// Fills n pixels: short runs one by one, long ones in blocks, which the
+// compiler turns into wide stores; the last block ends at the run's end,
+// over part of the one before, so that no loop runs for what is left (its
+// length changes from run to run and would cost a mispredicted branch).
 void FillPixels(uint32_t* p, ptrdiff_t n, uint32_t pixel)
 {
     constexpr ptrdiff_t kBlock = 8;
-    if (n >= 2 * kBlock) {
-        uint32_t block[kBlock];
-        std::fill_n(block, kBlock, pixel);
-        for (; n >= kBlock; n -= kBlock, p += kBlock)
-            std::memcpy(p, block, sizeof block);
+    if (n < kBlock) {
+        for (; n > 0; --n)
+            *p++ = pixel;
+        return;
     }
-    for (; n > 0; --n)
-        *p++ = pixel;
+    uint32_t block[kBlock];
+    std::fill_n(block, kBlock, pixel);
+    for (ptrdiff_t at = 0; at < n - kBlock; at += kBlock)
+        std::memcpy(p + at, block, sizeof block);
+    std::memcpy(p + n - kBlock, block, sizeof block);
 }
 
 // Whether every span of `inner` lies within `outer`'s span on its row,
