@@ -145,13 +145,12 @@ inline void FillShort(uint32_t* row, int32_t rowLeft, int32_t left, int32_t righ
         row[x - rowLeft] = pixel;
 }
 
-// The part of a held-back row's span left of the next fill's span, and the
-// part right of it, each within one clip span: mostly a ring's pixel or
-// two, their widths changing from row to row as no branch predictor can
-// follow. So a part of up to four pixels is written as four pixels whatever
-// its width, when those four lie where the held colour may go: within the
-// clip and the union of both spans. Pixels of the next fill painted so are
-// painted again later, by it or a fill after it.
+// The parts of a held-back row's span within one clip span left and right
+// of the next fill's span: mostly a ring's pixel or two, their widths
+// changing from row to row as no branch predictor can follow. So a part of
+// up to four pixels is written as four pixels whatever its width, when the
+// held span within the clip is that wide: pixels of the held fill that the
+// next one covers take its colour (or a later fill's) when it is painted.
 struct RingRow {
     static constexpr int32_t kQuad = 4;
     int32_t rowLeft; // the column a row's pointer points at
@@ -160,18 +159,21 @@ struct RingRow {
 
     void Paint(uint32_t* row, Span held, Span next, Span clip) const
     {
-        const int32_t free0 = std::max(clip.left, next.right >= held.left ? std::min(held.left, next.left) : held.left);
-        const int32_t free1 = std::min(clip.right, next.left <= held.right ? std::max(held.right, next.right) : held.right);
-        const int32_t l0 = std::max(held.left, clip.left), r0 = std::min({held.right, next.left, clip.right});
-        if (r0 - l0 <= kQuad && l0 + kQuad <= free1)
-            FillQuad(row + (l0 - rowLeft));
+        const int32_t from = std::max(held.left, clip.left), to = std::min(held.right, clip.right);
+        const int32_t leftEnd = std::min(next.left, to), rightStart = std::max(next.right, from);
+        if (to - from < kQuad) {
+            FillShort(row, rowLeft, from, leftEnd, pixel);
+            FillShort(row, rowLeft, rightStart, to, pixel);
+            return;
+        }
+        if (leftEnd - from <= kQuad)
+            FillQuad(row + (from - rowLeft));
         else
-            FillShort(row, rowLeft, l0, r0, pixel);
-        const int32_t l1 = std::max({held.left, next.right, clip.left}), r1 = std::min(held.right, clip.right);
-        if (r1 - l1 <= kQuad && r1 - kQuad >= free0)
-            FillQuad(row + (r1 - kQuad - rowLeft));
+            FillPixels(row + (from - rowLeft), leftEnd - from, pixel);
+        if (to - rightStart <= kQuad)
+            FillQuad(row + (to - kQuad - rowLeft));
         else
-            FillShort(row, rowLeft, l1, r1, pixel);
+            FillPixels(row + (rightStart - rowLeft), to - rightStart, pixel);
     }
     // One wide store.
     void FillQuad(uint32_t* p) const { std::memcpy(p, quad.data(), sizeof quad); }
