@@ -62,14 +62,6 @@ private:
     // Rows of the held-back fill less the next fill's span on each, `next`
     // holding the spans of the same rows.
     void PaintRings(std::span<const Span> held, const Span* next);
-    // The clip's spans on row y, which lies within the bounds.
-    std::span<const Span> ClipRowAt(int32_t y) const
-    {
-        if (m_clipIsBounds)
-            return {&m_boundsRow, 1};
-        const size_t row = size_t(y - m_bounds.top);
-        return m_clip.Spans().subspan(m_clipRows[row], m_clipRows[row + 1] - m_clipRows[row]);
-    }
     // Fills columns left .. right - 1 of row y where the clip lets it.
     void FillClipped(int32_t y, int32_t left, int32_t right, uint32_t pixel);
     void StrokeCosmetic(std::span<const shape::Point> ring, const shape::PenState& pen,
