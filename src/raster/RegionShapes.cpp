@@ -93,8 +93,14 @@ void RectSpans(Rect box, Rect limit, SpanRegion& out)
     out.Clear();
     const Rect b = Normalised(box);
     const int32_t left = std::max(b.left, limit.left), right = std::min(b.right, limit.right);
-    for (int32_t y = std::max(b.top, limit.top); y < std::min(b.bottom, limit.bottom); ++y)
-        out.Append(y, left, right);
+    const int32_t top = std::max(b.top, limit.top), bottom = std::min(b.bottom, limit.bottom);
+    if (left >= right || top >= bottom)
+        return;
+    // One span a row in order: written straight into the storage.
+    Span* next = out.Grow(size_t(int64_t(bottom) - top));
+    for (int32_t y = top; y < bottom; ++y)
+        *next++ = {y, left, right};
+    out.TrimTo(next);
 }
 
 void RoundRectSpans(Rect box, int32_t cornerWidth, int32_t cornerHeight, Rect limit, SpanRegion& out)

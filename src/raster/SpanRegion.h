@@ -47,12 +47,14 @@ public:
     {
         if (left >= right)
             return;
-        if (!m_spans.empty() && m_spans.back().y == y && left <= m_spans.back().right) {
-            m_spans.back().right = std::max(m_spans.back().right, right);
-            return;
+        if (!m_spans.empty()) {
+            Span& last = m_spans.back();
+            if (last.y == y && left <= last.right) {
+                last.right = std::max(last.right, right);
+                return;
+            }
+            m_oneSpanEachRow = m_oneSpanEachRow && y == last.y + 1;
         }
-        if (!m_spans.empty() && y != m_spans.back().y + 1)
-            m_oneSpanEachRow = false;
         m_spans.push_back({y, left, right});
     }
     // Room for `count` more spans for a builder that writes one span a row,
