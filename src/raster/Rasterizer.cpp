@@ -97,19 +97,23 @@ bool Within(const SpanRegion& inner, const SpanRegion& outer)
     return true;
 }
 
-// Fills n pixels: short runs (a gradient's rings) one by one, long ones in
-// blocks, which the compiler turns into wide stores.
+// Fills n pixels: short runs one by one, long ones in blocks, which the
+// compiler turns into wide stores; the last block ends at the run's end,
+// over part of the one before, so that no loop runs for what is left (its
+// length changes from run to run and would cost a mispredicted branch).
 void FillPixels(uint32_t* p, ptrdiff_t n, uint32_t pixel)
 {
     constexpr ptrdiff_t kBlock = 8;
-    if (n >= 2 * kBlock) {
-        uint32_t block[kBlock];
-        std::fill_n(block, kBlock, pixel);
-        for (; n >= kBlock; n -= kBlock, p += kBlock)
-            std::memcpy(p, block, sizeof block);
+    if (n < kBlock) {
+        for (; n > 0; --n)
+            *p++ = pixel;
+        return;
     }
-    for (; n > 0; --n)
-        *p++ = pixel;
+    uint32_t block[kBlock];
+    std::fill_n(block, kBlock, pixel);
+    for (ptrdiff_t at = 0; at < n - kBlock; at += kBlock)
+        std::memcpy(p + at, block, sizeof block);
+    std::memcpy(p + n - kBlock, block, sizeof block);
 }
 
 // Whether every span of `inner` lies within `outer`'s span on its row,
@@ -129,12 +133,51 @@ bool WithinByRow(const SpanRegion& inner, const SpanRegion& outer)
     return true;
 }
 
-// Fills columns left .. right - 1 of a row, `row` pointing at its column `rowLeft`.
+// Fills columns left .. right - 1 of a row (none when right <= left), `row`
+// pointing at its column `rowLeft`.
 inline void FillShort(uint32_t* row, int32_t rowLeft, int32_t left, int32_t right, uint32_t pixel)
 {
-    if (left < right)
+    if (right - left > 4) {
         FillPixels(row + (left - rowLeft), right - left, pixel);
+        return;
+    }
+    for (int32_t x = left; x < right; ++x)
+        row[x - rowLeft] = pixel;
 }
+
+// The parts of a held-back row's span within one clip span left and right
+// of the next fill's span: mostly a ring's pixel or two, their widths
+// changing from row to row as no branch predictor can follow. So a part of
+// up to four pixels is written as four pixels whatever its width, when the
+// held span within the clip is that wide: pixels of the held fill that the
+// next one covers take its colour (or a later fill's) when it is painted.
+struct RingRow {
+    static constexpr int32_t kQuad = 4;
+    int32_t rowLeft; // the column a row's pointer points at
+    uint32_t pixel;
+    std::array<uint32_t, kQuad> quad = {pixel, pixel, pixel, pixel};
+
+    void Paint(uint32_t* row, Span held, Span next, Span clip) const
+    {
+        const int32_t from = std::max(held.left, clip.left), to = std::min(held.right, clip.right);
+        const int32_t leftEnd = std::min(next.left, to), rightStart = std::max(next.right, from);
+        if (to - from < kQuad) {
+            FillShort(row, rowLeft, from, leftEnd, pixel);
+            FillShort(row, rowLeft, rightStart, to, pixel);
+            return;
+        }
+        if (leftEnd - from <= kQuad)
+            FillQuad(row + (from - rowLeft));
+        else
+            FillPixels(row + (from - rowLeft), leftEnd - from, pixel);
+        if (to - rightStart <= kQuad)
+            FillQuad(row + (to - kQuad - rowLeft));
+        else
+            FillPixels(row + (rightStart - rowLeft), to - rightStart, pixel);
+    }
+    // One wide store.
+    void FillQuad(uint32_t* p) const { std::memcpy(p, quad.data(), sizeof quad); }
+};
 
 } // namespace
 
@@ -238,19 +281,17 @@ void Rasterizer::FillClipped(int32_t y, int32_t left, int32_t right, uint32_t pi
 
 void Rasterizer::HoldBack(uint32_t pixel)
 {
-    const RowLayout nextLayout = LayoutOf(m_next);
-    const bool byRow = nextLayout == RowLayout::OneSpanEachRow;
+    const bool byRow = m_next.HasOneSpanEachRow();
     // A fill of the same colour inside the held one changes nothing (a
     // gradient often paints each colour twice).
     if (m_holding && pixel == m_heldPixel &&
-        (byRow && m_heldLayout == RowLayout::OneSpanEachRow ? WithinByRow(m_next, m_held) : Within(m_next, m_held)))
+        (byRow && m_held.HasOneSpanEachRow() ? WithinByRow(m_next, m_held) : Within(m_next, m_held)))
         return;
-    if (m_holding && byRow)
+    if (m_holding && byRow && m_held.HasOneSpanEachRow())
         PaintHeldOutsideRows();
     else if (m_holding)
         PaintHeldOutside();
     std::swap(m_held, m_next);
-    m_heldLayout = nextLayout;
     m_heldPixel = pixel;
     m_holding = true;
 }
@@ -299,39 +340,38 @@ void Rasterizer::PaintHeldOutside()
 
 void Rasterizer::PaintHeldOutsideRows()
 {
-    // The next fill holds one span a row (every figure does), so its span on
-    // a held row is found by index, and the held span less it is at most two
-    // parts, left and right of it. Hundreds of nested figures a paint pass
-    // here row by row, so nothing else is done per row.
-    const auto next = m_next.Spans();
-    const int32_t nextTop = next.front().y;
-    const size_t nextRows = next.size();
-    for (const Span& s : m_held.Spans()) {
-        const size_t i = size_t(int64_t(s.y) - nextTop);
-        const Span inner = i < nextRows ? next[i] : Span{s.y, s.right, s.right};
-        uint32_t* const row = m_target.At(m_bounds.left, s.y);
-        for (const Span& c : ClipRowAt(s.y)) {
-            FillShort(row, m_bounds.left, std::max(s.left, c.left), std::min({s.right, inner.left, c.right}), m_heldPixel);
-            FillShort(row, m_bounds.left, std::max({s.left, inner.right, c.left}), std::min(s.right, c.right), m_heldPixel);
-        }
+    // Both fills hold one span a row (every figure does): the held rows
+    // above and below the next fill are painted whole, and on the rows they
+    // share the next fill's span is found by index.
+    const auto held = m_held.Spans(), next = m_next.Spans();
+    const int32_t heldTop = held.front().y, heldEnd = held.back().y + 1;
+    const int32_t top = std::clamp(next.front().y, heldTop, heldEnd);
+    const int32_t end = std::clamp(next.back().y + 1, top, heldEnd);
+    for (const Span& s : held.first(size_t(top - heldTop)))
+        FillClipped(s.y, s.left, s.right, m_heldPixel);
+    for (const Span& s : held.subspan(size_t(end - heldTop)))
+        FillClipped(s.y, s.left, s.right, m_heldPixel);
+    if (top < end)
+        PaintRings(held.subspan(size_t(top - heldTop), size_t(end - top)), next.data() + (top - next.front().y));
+}
+
+void Rasterizer::PaintRings(std::span<const Span> held, const Span* next)
+{
+    // Hundreds of nested figures a paint pass here row by row, so nothing
+    // else is done per row. What a row needs is in locals: spans and bounds
+    // are 32-bit integers as the pixels are, and members would be read again
+    // after every pixel store.
+    const RingRow ring{m_bounds.left, m_heldPixel};
+    const ptrdiff_t stride = m_target.stride;
+    uint32_t* row = m_target.At(m_bounds.left, held.front().y);
+    // Without a clip every row's clip is the bounds' one span.
+    const Span* const clip = m_clipIsBounds ? &m_boundsRow : m_clip.Spans().data();
+    const uint32_t* const clipRow = m_clipIsBounds ? nullptr : m_clipRows.data() + (held.front().y - m_bounds.top);
+    for (size_t k = 0; k < held.size(); ++k, row += stride) {
+        const uint32_t first = clipRow ? clipRow[k] : 0, end = clipRow ? clipRow[k + 1] : 1;
+        for (uint32_t c = first; c < end; ++c)
+            ring.Paint(row, held[k], next[k], clip[c]);
     }
-}
-
-std::span<const Span> Rasterizer::ClipRowAt(int32_t y) const
-{
-    if (m_clipIsBounds)
-        return {&m_boundsRow, 1};
-    const size_t row = size_t(y - m_bounds.top);
-    return m_clip.Spans().subspan(m_clipRows[row], m_clipRows[row + 1] - m_clipRows[row]);
-}
-
-Rasterizer::RowLayout Rasterizer::LayoutOf(const SpanRegion& region)
-{
-    const auto spans = region.Spans();
-    for (size_t i = 0; i < spans.size(); ++i)
-        if (int64_t(spans[i].y) - spans.front().y != int64_t(i))
-            return RowLayout::Any;
-    return spans.empty() ? RowLayout::Any : RowLayout::OneSpanEachRow;
 }
 
 void Rasterizer::Flush()

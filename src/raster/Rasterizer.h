@@ -55,17 +55,13 @@ private:
     void ClipInto(const SpanRegion& region, SpanRegion& out) const;
     // Paints the held-back fill where `next` leaves it, then holds back `next` in its place.
     void HoldBack(uint32_t pixel);
-    // How a region's spans lie on its rows: a figure's inside (one span on
-    // each row from its first to its last) lets row-by-row work find a row
-    // by index.
-    enum class RowLayout : uint8_t { Any, OneSpanEachRow };
-    static RowLayout LayoutOf(const SpanRegion& region);
     // Paint the held-back fill where m_next leaves it: any regions, or
-    // (faster) an m_next with one span on each of its rows.
+    // (faster) both with one span on each of their rows.
     void PaintHeldOutside();
     void PaintHeldOutsideRows();
-    // The clip's spans on row y, which lies within the bounds.
-    std::span<const Span> ClipRowAt(int32_t y) const;
+    // Rows of the held-back fill less the next fill's span on each, `next`
+    // holding the spans of the same rows.
+    void PaintRings(std::span<const Span> held, const Span* next);
     // Fills columns left .. right - 1 of row y where the clip lets it.
     void FillClipped(int32_t y, int32_t left, int32_t right, uint32_t pixel);
     void StrokeCosmetic(std::span<const shape::Point> ring, const shape::PenState& pen,
@@ -90,7 +86,6 @@ private:
     // clipping only what one fill leaves of the other is far less work.
     SpanRegion m_next;    // a fill about to be held back, or clipped spans to paint
     SpanRegion m_held;    // the held-back fill
-    RowLayout m_heldLayout = RowLayout::Any;
     uint32_t m_heldPixel = 0;
     bool m_holding = false;
 };

@@ -21,9 +21,10 @@ Rect Normalised(Rect b)
 }
 
 // The smallest integer at or above num / den, den > 0.
-int64_t CeilDiv(Wide num, Wide den)
+template <class T>
+int64_t CeilDiv(T num, T den)
 {
-    Wide q = num / den;
+    T q = num / den;
     if (num % den != 0 && num > 0)
         ++q;
     return int64_t(q);
@@ -50,10 +51,16 @@ std::vector<Edge> EdgesOf(std::span<const Point> points)
 }
 
 // Where an edge crosses row y, rounded up: the first pixel on or right of it.
+// A figure's coordinates are small enough for the product to fit in 64
+// bits, whose division costs a fraction of a 128-bit one.
 int64_t CrossingAt(const Edge& e, int32_t y)
 {
-    const Wide num = Wide(int64_t(y) - e.upper.y) * (int64_t(e.lower.x) - e.upper.x);
-    return e.upper.x + CeilDiv(num, int64_t(e.lower.y) - e.upper.y);
+    const int64_t down = int64_t(y) - e.upper.y, across = int64_t(e.lower.x) - e.upper.x;
+    const int64_t height = int64_t(e.lower.y) - e.upper.y;
+    constexpr int64_t kNarrow = int64_t(1) << 31;
+    if (down < kNarrow && std::abs(across) < kNarrow)
+        return e.upper.x + CeilDiv<int64_t>(down * across, height);
+    return e.upper.x + CeilDiv<Wide>(Wide(down) * across, height);
 }
 
 int32_t Clamp(int64_t v, const Rect& limit) { return int32_t(std::clamp<int64_t>(v, limit.left, limit.right)); }
@@ -86,8 +93,14 @@ void RectSpans(Rect box, Rect limit, SpanRegion& out)
     out.Clear();
     const Rect b = Normalised(box);
     const int32_t left = std::max(b.left, limit.left), right = std::min(b.right, limit.right);
-    for (int32_t y = std::max(b.top, limit.top); y < std::min(b.bottom, limit.bottom); ++y)
-        out.Append(y, left, right);
+    const int32_t top = std::max(b.top, limit.top), bottom = std::min(b.bottom, limit.bottom);
+    if (left >= right || top >= bottom)
+        return;
+    // One span a row in order: written straight into the storage.
+    Span* next = out.Grow(size_t(int64_t(bottom) - top));
+    for (int32_t y = top; y < bottom; ++y)
+        *next++ = {y, left, right};
+    out.TrimTo(next);
 }
 
 void RoundRectSpans(Rect box, int32_t cornerWidth, int32_t cornerHeight, Rect limit, SpanRegion& out)

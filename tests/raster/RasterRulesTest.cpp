@@ -1,12 +1,15 @@
 // Each rule of GDI's rasterisation on a tiny picture; the pictures are what
 // GDI itself draws for the same requests.
 #include "Board.h"
+#include "RegionShapes.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <span>
+#include <vector>
 
 using namespace shape;
 using raster::test::Board;
@@ -165,4 +168,66 @@ TEST(RasterFillRect, InvertedBoxesCoverTheRowsAndColumnsPastTheirEdges)
     board.Draw().FillRect(Rect::fromLTRB(0, 4, 2, 1), kRedBrush); // rows 2..4
     board.Draw().FillRect(Rect::fromLTRB(6, 0, 3, 1), kRedBrush); // columns 4..6
     EXPECT_EQ(board.Art(), Rows({"....ooo.", "........", "oo......", "oo......", "oo......", "........"}));
+}
+
+// Opaque fills are held back and painted only where the next one leaves
+// them, the few pixels of a ring written several at a time: whatever the
+// figures, the clip and the board's edges, the pixels must be those of each
+// fill painted in turn.
+TEST(RasterHoldBack, FillsEndAsIfEachWerePaintedInTurn)
+{
+    constexpr int32_t kWidth = 41, kHeight = 31;
+    struct Fill {
+        Rect box;
+        int32_t corner; // width and height of the corner; the box's size for an ellipse
+    };
+    auto nested = [](int32_t shiftDown) {
+        std::vector<Fill> fills;
+        for (int32_t i = 0; i < 14; ++i)
+            fills.push_back({Rect::fromLTRB(i, i * shiftDown / 2, kWidth - i, kHeight - i), i % 4 == 3 ? 99 : 16 - i});
+        return fills;
+    };
+    std::vector<Fill> beside, growing = nested(2);
+    for (int32_t i = 0; i < 10; ++i)
+        beside.push_back({Rect::fromLTRB(3 * i - 4, i, 3 * i + 12, i + 12), 9});
+    std::reverse(growing.begin(), growing.end());
+    std::vector<Fill> pastTheEdges = nested(3);
+    for (Fill& f : pastTheEdges)
+        f.box = f.box.shifted(-6, -4);
+    const struct {
+        const char* name;
+        std::vector<Fill> fills;
+    } sequences[] = {{"nested, a row lower each", nested(2)}, {"nested, over the top and left edges", pastTheEdges},
+                     {"each beside the last", beside}, {"each around the last", growing}};
+
+    const std::array<Point, 5> star = {{{20, 0}, {33, 30}, {0, 11}, {40, 11}, {7, 30}}};
+    const Rect board = Rect::fromLTRB(0, 0, kWidth, kHeight);
+    const raster::SpanRegion starClip = raster::PolygonRegion(star, raster::FillRule::Alternate, board);
+    const raster::SpanRegion twoColumns = raster::SpanRegion::Combine(
+        raster::RectRegion(Rect::fromLTRB(0, 0, 19, kHeight), board), raster::RectRegion(Rect::fromLTRB(22, 3, 40, 29), board),
+        raster::SetOp::Or);
+    const struct {
+        const char* name;
+        const raster::SpanRegion* region;
+    } clips[] = {{"no clip", nullptr}, {"star clip", &starClip}, {"two-column clip", &twoColumns}};
+
+    auto paint = [&](const std::vector<Fill>& fills, const raster::SpanRegion* clip, bool flushEach) {
+        Board b(kWidth, kHeight);
+        b.Draw().SelectClip(clip);
+        // Colours in pairs, as a gradient paints them.
+        for (size_t i = 0; i < fills.size(); ++i) {
+            const TColor colour = TColor(0x000F0F0F * (i / 2 + 1));
+            b.Draw().RoundRect(fills[i].box, fills[i].corner, fills[i].corner, Pen(1, psClear), {colour, bsSolid});
+            if (flushEach)
+                b.Draw().Flush();
+        }
+        std::vector<uint32_t> pixels;
+        for (int32_t y = 0; y < kHeight; ++y)
+            for (int32_t x = 0; x < kWidth; ++x)
+                pixels.push_back(b.Pixel(x, y));
+        return pixels;
+    };
+    for (const auto& s : sequences)
+        for (const auto& c : clips)
+            EXPECT_EQ(paint(s.fills, c.region, false), paint(s.fills, c.region, true)) << s.name << ", " << c.name;
 }

@@ -54,6 +54,17 @@ TEST(RegionShapes, EachRegionCoversExactlyThesePixels)
         EXPECT_EQ(RegionArt(k.region, k.width, k.height), k.art) << k.name;
 }
 
+TEST(RegionShapes, PolygonEdgesAcrossTheWholeCoordinateRange)
+{
+    // The diagonal's crossing on rows far below its top end is a product
+    // past 64 bits before its division: row T + k holds k pixels.
+    constexpr int32_t kFar = 2147483000, T = kFar - 10;
+    const std::array<Point, 3> wedge = {{{-kFar, -kFar}, {kFar, kFar}, {-kFar, kFar}}};
+    SpanRegion region = PolygonRegion(wedge, FillRule::Alternate, Rect::fromLTRB(T, T, T + 6, T + 5));
+    region.Offset(-T, -T);
+    EXPECT_EQ(RegionArt(region, 6, 5), Rows({"......", "#.....", "##....", "###...", "####.."}));
+}
+
 TEST(SpanRegions, CombineGivesEachSetOperation)
 {
     // a covers columns 1..5 of rows 0..1, b columns 3..7 of rows 1..2.
@@ -79,4 +90,45 @@ TEST(SpanRegions, TouchingRunsMergeAndAUnionOfAnyOrderIsSorted)
     EXPECT_EQ(std::vector<Span>(u.Spans().begin(), u.Spans().end()), expected);
     EXPECT_TRUE(u.Contains(6, 1));
     EXPECT_FALSE(u.Contains(3, 1));
+}
+
+TEST(SpanRegions, KnowWhetherEachRowFromFirstToLastHoldsOneSpan)
+{
+    // Row-by-row painting finds a row by index only when this holds.
+    auto grown = [](std::initializer_list<Span> rows) {
+        SpanRegion r = SpanRegion::FromRect(0, 0, 4, 2);
+        Span* end = r.Grow(rows.size());
+        for (const Span& s : rows)
+            *end++ = s;
+        r.TrimTo(end);
+        return r;
+    };
+    auto appended = [](std::initializer_list<Span> spans) {
+        SpanRegion r;
+        for (const Span& s : spans)
+            r.Append(s.y, s.left, s.right);
+        return r;
+    };
+    const SpanRegion ring = SpanRegion::Combine(SpanRegion::FromRect(0, 0, 5, 5), SpanRegion::FromRect(1, 1, 4, 4), SetOp::Diff);
+    SpanRegion cleared = ring;
+    cleared.Clear();
+    cleared.Append(7, 0, 1);
+    const struct {
+        const char* name;
+        SpanRegion region;
+        bool oneSpanEachRow;
+    } cases[] = {
+        {"a rectangle", SpanRegion::FromRect(0, 3, 9, 6), true},
+        {"nothing", SpanRegion{}, false},
+        {"runs touching on a row merge into one", appended({{0, 0, 2}, {0, 2, 5}, {1, 1, 3}}), true},
+        {"two runs on a row", appended({{0, 0, 2}, {0, 3, 5}, {1, 1, 3}}), false},
+        {"a row left out", appended({{0, 0, 2}, {2, 1, 3}}), false},
+        {"rows grown in place below the last", grown({{2, 1, 3}, {3, 0, 2}}), true},
+        {"rows grown in place past a gap", grown({{2, 1, 3}, {4, 0, 2}}), false},
+        {"a ring, two spans on its middle rows", ring, false},
+        {"a ring's rows less its middle ones", SpanRegion::Combine(ring, SpanRegion::FromRect(0, 1, 5, 4), SetOp::Diff), false},
+        {"cleared, then one row", cleared, true},
+    };
+    for (const auto& k : cases)
+        EXPECT_EQ(k.region.HasOneSpanEachRow(), k.oneSpanEachRow) << k.name;
 }
