@@ -169,10 +169,7 @@ void TMainFrm::fillSlot(int k, const SlotFill& fill)
 
 void TMainFrm::buildPages()
 {
-    QStringList captions;
-    for (const char* caption : kPages)
-        captions << QString::fromLatin1(caption);
-    m_tabber = new TabbedNotebook(captions, kTabsPerRow, kTabRowHeight, kPageMargin, this);
+    m_tabber = new TabbedNotebook(kTabsPerRow, kTabRowHeight, kPageMargin, this);
     m_tabber->setObjectName(QStringLiteral("tabber"));
     place(m_tabber, kTabber);
     QPalette pages = m_tabber->palette();
@@ -185,20 +182,20 @@ void TMainFrm::buildPages()
     tabs->setFont(makeFont(kTabFont));
     connect(m_tabber, &TabbedNotebook::clicked, this, &TMainFrm::tabberClick);
 
-    m_closer = speedButton(m_tabber->page(QString::fromLatin1(kMainPage)), QStringLiteral("closer"), kSlotButtonFont);
+    m_closer = speedButton(m_tabber->page(Page::Main), QStringLiteral("closer"), kSlotButtonFont);
     m_closer->setText(QString::fromLatin1(kCloserCaption));
     m_closer->setToolTip(QString::fromLatin1(kCloserHint));
     place(m_closer, kCloser);
     m_closer->hide();
     connect(m_closer, &QToolButton::clicked, this, &TMainFrm::closerClick);
 
-    buildMainPage(m_tabber->page(QString::fromLatin1(kMainPage)));
-    buildConfigurePage(m_tabber->page(QStringLiteral("Configure")));
-    m_helper = new content::ScrollingCredits(m_tabber->page(QString::fromLatin1(kHelpPage)));
+    buildMainPage(m_tabber->page(Page::Main));
+    buildConfigurePage(m_tabber->page(Page::Configure));
+    m_helper = new content::ScrollingCredits(m_tabber->page(Page::Help));
     m_helper->setObjectName(QStringLiteral("helper"));
     place(m_helper, kHelper);
-    buildWebSitesPage(m_tabber->page(QString::fromLatin1(kWebSitesPage)));
-    buildLister(m_tabber->page(QString::fromLatin1(kExitPage)));
+    buildWebSitesPage(m_tabber->page(Page::WebSites));
+    buildLister(m_tabber->page(Page::Exit));
 }
 
 void TMainFrm::buildMainPage(QWidget* page)
@@ -366,11 +363,11 @@ void TMainFrm::moveOnScreen(int left, int top)
 
 void TMainFrm::tabberClick()
 {
-    if (m_tabber->activePage() == QLatin1String(kCloseUpPage)) {
-        m_tabber->setActivePage(QString::fromLatin1(kMainPage));
+    if (m_tabber->activePage() == Page::CloseUp) {
+        m_tabber->setActivePage(Page::Main);
         m_closer->click();
     }
-    if (m_tabber->activePage() == QLatin1String(kExitPage))
+    if (m_tabber->activePage() == Page::Exit)
         close();
 }
 
@@ -392,7 +389,7 @@ LaunchRequest TMainFrm::slotRequest(int k) const
 void TMainFrm::configureSlot(int k)
 {
     FormKeyDown(Qt::Key_F10, Qt::NoModifier);
-    m_tabber->setActivePage(QStringLiteral("Configure"));
+    m_tabber->setActivePage(Page::Configure);
     activateWindow();
     m_names[k - 1]->setFocus(Qt::OtherFocusReason);
 }
