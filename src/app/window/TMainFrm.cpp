@@ -317,9 +317,9 @@ void TMainFrm::FormDestroy()
     // Every file is written before any failure is shown: a box waits for the
     // user, and a session that ends meanwhile must not take an unsaved file with it.
     QStringList failures;
-    for (const QString& error : {m_slots.save(), m_siteFile.save(m_memo1->siteText())}) {
-        if (!error.isEmpty())
-            failures << error;
+    for (const Result& saved : {m_slots.save(), m_siteFile.save(m_memo1->siteText())}) {
+        if (saved.failed())
+            failures << saved.error();
     }
     report(failures);
 }
@@ -512,8 +512,8 @@ bool TMainFrm::eventFilter(QObject* watched, QEvent* event)
 
 void TMainFrm::loadSlots()
 {
-    if (const QString error = m_slots.load(); !error.isEmpty()) {
-        report(error);
+    if (const Result loaded = m_slots.load(); loaded.failed()) {
+        report(loaded);
         return;
     }
     for (int i = 0; i < SlotStore::kSlotLines; ++i) {
@@ -536,8 +536,8 @@ void TMainFrm::storeSlots()
 
 void TMainFrm::loadSites()
 {
-    if (const QString error = m_siteFile.load(); !error.isEmpty()) {
-        report(error);
+    if (const Result loaded = m_siteFile.load(); loaded.failed()) {
+        report(loaded);
         return;
     }
     m_memo1->setPlainText(m_siteFile.text());
@@ -571,9 +571,9 @@ void TMainFrm::setFieldText(int slot, SlotField field, const QString& text)
     }
 }
 
-void TMainFrm::report(const QString& error)
+void TMainFrm::report(const Result& result)
 {
-    report(QStringList{error});
+    report(QStringList{result.error()});
 }
 
 void TMainFrm::report(const QStringList& errors)

@@ -103,7 +103,7 @@ private:
     QString fieldText(int slot, SlotField field) const;
     void setFieldText(int slot, SlotField field, const QString& text);
 
-    void report(const QString& error);
+    void report(const Result& result);
     // One box for all, each error on a line of its own; standard error when quiet.
     void report(const QStringList& errors);
     void centreOnScreen();

@@ -125,8 +125,8 @@ int main(int argc, char* argv[])
     // this one even while a message box about a file holds the start-up.
     InstanceServer instances;
     if (standing == InstanceGuard::Standing::First) {
-        if (const QString error = instances.listen(guard.serverName()); !error.isEmpty())
-            qWarning("Dockrunner: a second start will not find this one: %s", qUtf8Printable(error));
+        if (const Result listening = instances.listen(guard.serverName()); listening.failed())
+            qWarning("Dockrunner: a second start will not find this one: %s", qUtf8Printable(listening.error()));
     } else {
         qWarning("Dockrunner: cannot lock the data folder; a second start will open a second window");
     }

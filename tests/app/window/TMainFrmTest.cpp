@@ -582,7 +582,7 @@ private slots:
         window->showMinimized();
         InstanceServer server;
         const QString name = QDir(launcher.temporary.path()).filePath(QStringLiteral("socket"));
-        QCOMPARE(server.listen(name), QString());
+        QCOMPARE(server.listen(name), Result::success());
         connect(&server, &InstanceServer::summoned, window,
                 [window](const QByteArray& token) { BringToFront(*window, token); });
         const QByteArray slotsBefore = readFile(launcher.slotFilePath());
