@@ -30,8 +30,6 @@ public:
     QString text(int slot, SlotField field) const;
     void setText(int slot, SlotField field, const QString& text);
 
-    const LineBuffer& buffer() const { return m_buffer; }
-
 private:
     static int lineOf(int slot, SlotField field);
 

@@ -5,7 +5,6 @@
 #include "ErrorReporter.h"
 #include "FirstRun.h"
 #include "GraphicLabel.h"
-#include "HintDelayStyle.h"
 #include "LaunchRequest.h"
 #include "MainShapeSettings.h"
 #include "ScrollingCredits.h"
@@ -98,7 +97,10 @@ TMainFrm::TMainFrm(Shell& shell, ErrorReporter& errors, content::SoundPlayer& so
     buildPresetButtons();
     connectSlotExtras();
 
-    // F10 must reach FormKeyDown whichever control has the focus.
+    // F10 and the slot keys must reach the window whichever control has the
+    // focus. Not window shortcuts: Qt matches those only while it knows its
+    // window to be the active one, which it never learns on an X display
+    // without a window manager, where the keyboard follows the pointer.
     qApp->installEventFilter(this);
     FormCreate();
 }
@@ -295,10 +297,7 @@ void TMainFrm::buildConfigurePage(QWidget* page)
 
 void TMainFrm::FormCreate()
 {
-    m_urlPrefix = sites::UrlPrefix.toString();
     m_closer->click();
-    if (!qobject_cast<HintDelayStyle*>(QApplication::style()))
-        QApplication::setStyle(new HintDelayStyle(QApplication::style()->name(), kHintDelayMs));
     if (FirstRun::appliesTo(m_dataFolder)) {
         m_memo1->setPlainText(FirstRun::exampleSiteList());
         return;
@@ -427,10 +426,10 @@ void TMainFrm::nameKeyUp(int k)
 void TMainFrm::Memo1DblClick()
 {
     const std::optional<sites::SitePick> pick
-        = m_siteList.Pick(m_memo1->textCursor().selectedText(), m_memo1->siteText());
+        = m_siteList.pick(m_memo1->textCursor().selectedText(), m_memo1->siteText());
     if (!pick)
         return;
-    m_sound.PlaySelectionSound();
+    m_sound.playSelectionSound();
     setTopperColor(Qt::red);
     m_topper->setText(pick->address);
     m_memo1->setPlainText(pick->sortedText);

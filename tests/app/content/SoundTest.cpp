@@ -110,8 +110,8 @@ void SoundTest::noOutputMeansSilenceAndNoAudioObject()
 {
     QTest::failOnWarning(QRegularExpression(".*"));
     QtSoundPlayer player(StoredSoundUrl(), [] { return false; });
-    player.PlaySelectionSound();
-    player.PlaySelectionSound();
+    player.playSelectionSound();
+    player.playSelectionSound();
     QVERIFY(player.findChildren<QSoundEffect*>().isEmpty());
 }
 
@@ -119,11 +119,11 @@ void SoundTest::playerMakesItsAudioObjectOnFirstPlayOnly()
 {
     QtSoundPlayer player(StoredSoundUrl(), [] { return true; });
     QVERIFY2(player.findChildren<QSoundEffect*>().isEmpty(), "nothing made before the first play");
-    player.PlaySelectionSound();
+    player.playSelectionSound();
     const QList<QSoundEffect*> effects = player.findChildren<QSoundEffect*>();
     QCOMPARE(effects.size(), 1);
     QCOMPARE(effects[0]->source(), StoredSoundUrl());
-    player.PlaySelectionSound();
+    player.playSelectionSound();
     QCOMPARE(player.findChildren<QSoundEffect*>(), effects);
 }
 
@@ -131,8 +131,8 @@ void SoundTest::fakeCountsPlays()
 {
     FakeSoundPlayer fake;
     SoundPlayer& player = fake;
-    player.PlaySelectionSound();
-    player.PlaySelectionSound();
+    player.playSelectionSound();
+    player.playSelectionSound();
     QCOMPARE(fake.plays(), 2);
 }
 
