@@ -399,7 +399,8 @@ void TMainFrm::updateHint(QObject* button)
         if (button != m_slotButtons[k - 1])
             continue;
         const QString command = m_exes[k - 1]->text().trimmed().isEmpty()
-            ? QStringLiteral("an empty slot: click to fill it in on \"Configure\"")
+            ? QStringLiteral("an empty slot: click to fill it in on \"%1\"")
+                  .arg(QLatin1String(pageCaption(Page::Configure)))
             : m_shell.explain(slotRequest(k));
         m_slotButtons[k - 1]->setToolTip(QStringLiteral("%1: %2").arg(SlotKeys::keyName(k), command));
     }
