@@ -34,9 +34,9 @@ public:
         : m_player(player)
     {
     }
-    void PlaySelectionSound() override
+    void playSelectionSound() override
     {
-        m_player.PlaySelectionSound();
+        m_player.playSelectionSound();
         if (!played)
             played = clock.nsecsElapsed();
     }
@@ -78,7 +78,7 @@ int main(int argc, char* argv[])
 
     NoShell shell;
     NoReporter errors;
-    content::LoadedSoundPlayer player(content::LoadedSoundPlayer::PluginFileFor(QStringLiteral(DOCKRUNNER_PROGRAM_DIR)),
+    content::LoadedSoundPlayer player(content::LoadedSoundPlayer::pluginFileFor(QStringLiteral(DOCKRUNNER_PROGRAM_DIR)),
                                       content::StoredSoundUrl());
     TimedPlayer sound(player);
     TMainFrm window(shell, errors, sound, folder.path());

@@ -25,11 +25,11 @@ namespace {
 bool Launcher(const QString& folder)
 {
     sites::SiteFile file(folder);
-    if (!file.load().isEmpty())
+    if (file.load().failed())
         return false;
     sites::SiteMemo memo;
     memo.setPlainText(file.text());
-    return file.save(memo.siteText()).isEmpty();
+    return file.save(memo.siteText()).succeeded();
 }
 
 bool Bare(const QString& folder)
@@ -46,7 +46,7 @@ bool Bare(const QString& folder)
     edit.setPlainText(text);
     const QString back = edit.toPlainText();
     const QByteArray written = back.toUtf8();
-    return !AtomicSave::replace(path, written);
+    return AtomicSave::replace(path, written).succeeded();
 }
 
 } // namespace

@@ -38,7 +38,7 @@ void BM_SortSiteList(benchmark::State& state)
     const QString memo = SiteListText(static_cast<int>(state.range(0)));
     sites::SiteList list(QLocale(QLocale::English, QLocale::UnitedStates));
     for (auto _ : state)
-        benchmark::DoNotOptimize(list.Sort(memo));
+        benchmark::DoNotOptimize(list.sort(memo));
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_SortSiteList)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);

@@ -88,28 +88,28 @@ int createTemporary(const QFileInfo& file, QByteArray* name)
 
 namespace AtomicSave {
 
-std::optional<QString> replace(const QString& path, const QByteArray& bytes)
+Result replace(const QString& path, const QByteArray& bytes)
 {
     const QString target = finalPath(path);
     const QByteArray targetName = QFile::encodeName(target);
     struct stat old {};
     const bool exists = ::stat(targetName.constData(), &old) == 0;
     if (exists && !S_ISREG(old.st_mode))
-        return QStringLiteral("it is not a regular file");
+        return Result::failure(QStringLiteral("it is not a regular file"));
 
     QByteArray temporary;
     const int fd = createTemporary(QFileInfo(target), &temporary);
     if (fd < 0)
-        return lastError();
+        return Result::failure(lastError());
     // The file keeps its permissions; a new one has those of any new file.
     bool ok = (!exists || ::fchmod(fd, old.st_mode & 07777) == 0) && writeAll(fd, bytes) && ::fsync(fd) == 0;
     const QString error = ok ? QString() : lastError();
     ok = ::close(fd) == 0 && ok;
     if (ok && ::rename(temporary.constData(), targetName.constData()) == 0)
-        return std::nullopt;
+        return Result::success();
     const QString reason = error.isEmpty() ? lastError() : error;
     ::unlink(temporary.constData());
-    return reason;
+    return Result::failure(reason);
 }
 
 void removeStaleTemporaries(const QString& path)

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "Result.h"
+
 #include <QByteArray>
 #include <QString>
-
-#include <optional>
 
 // Replacing a file's contents all at once: the bytes go to a temporary file
 // beside it, which then takes the file's place in one rename, so that a
@@ -12,10 +12,10 @@
 // one left behind by a kill can be told from the user's files and removed.
 namespace AtomicSave {
 
-// The reason the file could not be replaced; nothing when it now holds
-// `bytes`. A symbolic link is followed: its target is replaced. A path that
+// Succeeds when the file now holds `bytes`; a failure says why in a few
+// words. A symbolic link is followed: its target is replaced. A path that
 // names something other than a regular file is never replaced.
-[[nodiscard]] std::optional<QString> replace(const QString& path, const QByteArray& bytes);
+Result replace(const QString& path, const QByteArray& bytes);
 
 // Removes temporaries of the file at `path` left by an earlier save that was
 // killed; those younger than a minute may belong to a save still running.

@@ -69,14 +69,14 @@ void slotRoundTrip(uint64_t edits, const QByteArray& file)
     const QString path = QDir(folder().path()).filePath(QString::fromLatin1(SlotStore::kFileName));
     writeFile(path, file);
     SlotStore store(folder().path());
-    require(store.load().isEmpty(), "the slot file did not load", -1);
+    require(store.load().succeeded(), "the slot file did not load", -1);
     // As the window does at exit: every field's text goes back, edited or not.
     for (int i = 0; i < SlotStore::kSlotLines; ++i) {
         const int slot = i / SlotStore::kFields + 1;
         const auto field = static_cast<SlotField>(i % SlotStore::kFields);
         store.setText(slot, field, (edits >> i) & 1 ? editText(i) : store.text(slot, field));
     }
-    require(store.save().isEmpty(), "the slot file did not save", -1);
+    require(store.save().succeeded(), "the slot file did not save", -1);
 
     const QList<QByteArray> before = linesOf(file);
     const QList<QByteArray> after = readFile(path).split('\n');
@@ -101,14 +101,14 @@ void siteRoundTrip(uint64_t edits, const QByteArray& file)
     const QString path = QDir(folder().path()).filePath(QString::fromLatin1(sites::SiteFile::kFileName));
     writeFile(path, file);
     sites::SiteFile sites(folder().path());
-    require(sites.load().isEmpty(), "the site file did not load", -1);
+    require(sites.load().succeeded(), "the site file did not load", -1);
     // The memo's lines, some of them retyped by the user.
     QStringList memo = sites.text().split(u'\n');
     for (qsizetype i = 0; i < memo.size() && i < 64; ++i) {
         if ((edits >> i) & 1)
             memo[i] = editText(int(i));
     }
-    require(sites.save(memo.join(u'\n')).isEmpty(), "the site file did not save", -1);
+    require(sites.save(memo.join(u'\n')).succeeded(), "the site file did not save", -1);
 
     const QList<QByteArray> before = LineBuffer::fromFileBytes(file).text().split('\n');
     const QList<QByteArray> after = readFile(path).split('\n');

@@ -8,7 +8,7 @@ namespace content {
 // Counts plays instead of making a sound, for tests of whoever plays it.
 class FakeSoundPlayer final : public SoundPlayer {
 public:
-    void PlaySelectionSound() override { ++m_plays; }
+    void playSelectionSound() override { ++m_plays; }
     int plays() const { return m_plays; }
 
 private:

@@ -64,18 +64,6 @@ void GraphicLabel::setText(const QString& text)
     rebuild();
 }
 
-void GraphicLabel::setLabelFont(const QFont& font)
-{
-    m_font = font;
-    rebuild();
-}
-
-void GraphicLabel::setEffect(const Effect& effect)
-{
-    m_effect = effect;
-    rebuild();
-}
-
 QSize GraphicLabel::sizeHint() const
 {
     layOut();

@@ -18,6 +18,17 @@ namespace content {
 class GraphicLabel : public QWidget {
     Q_OBJECT
 public:
+    explicit GraphicLabel(QWidget* parent = nullptr);
+
+    void setText(const QString& text);
+    QString text() const { return m_text; }
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
     // The raised-shadow settings; Qt::lightGray is silver (#C0C0C0).
     struct Effect {
         QColor lightColor{Qt::lightGray};
@@ -27,19 +38,6 @@ public:
         int angleDegrees = 45;
     };
 
-    explicit GraphicLabel(QWidget* parent = nullptr);
-
-    void setText(const QString& text);
-    void setLabelFont(const QFont& font);
-    void setEffect(const Effect& effect);
-    QString text() const { return m_text; }
-
-    QSize sizeHint() const override;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
     void rebuild();
     void layOut() const;
     // Resizes to the laid-out text; true when the size changed.

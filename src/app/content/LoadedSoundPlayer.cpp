@@ -14,17 +14,17 @@ LoadedSoundPlayer::LoadedSoundPlayer(QString pluginFile, QUrl source, QObject* p
 {
 }
 
-QString LoadedSoundPlayer::PluginFileFor(const QString& programFolder)
+QString LoadedSoundPlayer::pluginFileFor(const QString& programFolder)
 {
     return QDir::cleanPath(programFolder + QStringLiteral("/" DOCKRUNNER_SOUND_PLUGIN_FROM_PROGRAM));
 }
 
-void LoadedSoundPlayer::PlaySelectionSound()
+void LoadedSoundPlayer::playSelectionSound()
 {
     if (m_load == Load::NotTried)
         m_player = load();
     if (m_player)
-        m_player->PlaySelectionSound();
+        m_player->playSelectionSound();
 }
 
 SoundPlayer* LoadedSoundPlayer::load()

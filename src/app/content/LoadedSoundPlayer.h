@@ -17,11 +17,11 @@ class LoadedSoundPlayer final : public QObject, public SoundPlayer {
 public:
     LoadedSoundPlayer(QString pluginFile, QUrl source, QObject* parent = nullptr);
 
-    void PlaySelectionSound() override;
+    void playSelectionSound() override;
 
     // Where the launcher in `programFolder` finds the plugin: the same place
     // relative to the program in the build tree and under an installed prefix.
-    static QString PluginFileFor(const QString& programFolder);
+    static QString pluginFileFor(const QString& programFolder);
 
 private:
     enum class Load { NotTried, Loaded, Failed };

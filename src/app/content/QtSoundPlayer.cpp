@@ -13,12 +13,12 @@ QtSoundPlayer::QtSoundPlayer(QUrl source, OutputCheck hasOutput, QObject* parent
 {
 }
 
-bool QtSoundPlayer::HasAudioOutput()
+bool QtSoundPlayer::hasAudioOutput()
 {
     return !QMediaDevices::defaultAudioOutput().isNull();
 }
 
-void QtSoundPlayer::PlaySelectionSound()
+void QtSoundPlayer::playSelectionSound()
 {
     if (!m_hasOutput())
         return;

@@ -21,9 +21,9 @@ public:
 
     QtSoundPlayer(QUrl source, OutputCheck hasOutput, QObject* parent = nullptr);
 
-    void PlaySelectionSound() override;
+    void playSelectionSound() override;
 
-    static bool HasAudioOutput();
+    static bool hasAudioOutput();
 
 private:
     QUrl m_source;

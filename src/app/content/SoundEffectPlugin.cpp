@@ -6,7 +6,7 @@ namespace content {
 
 SoundPlayer* SoundEffectPlugin::createPlayer(const QUrl& source, QObject* parent)
 {
-    return new QtSoundPlayer(source, &QtSoundPlayer::HasAudioOutput, parent);
+    return new QtSoundPlayer(source, &QtSoundPlayer::hasAudioOutput, parent);
 }
 
 } // namespace content

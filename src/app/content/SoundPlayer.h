@@ -7,7 +7,7 @@ namespace content {
 class SoundPlayer {
 public:
     virtual ~SoundPlayer() = default;
-    virtual void PlaySelectionSound() = 0;
+    virtual void playSelectionSound() = 0;
 };
 
 } // namespace content

@@ -220,10 +220,10 @@ QByteArray DesktopEntry::fileName() const
     return m_info ? QByteArray(m_info->gio.desktopAppInfoGetFilename(m_info->app)) : QByteArray();
 }
 
-QString DesktopEntry::launch(const QByteArray& folder, const Environment& environment) const
+Result DesktopEntry::launch(const QByteArray& folder, const Environment& environment) const
 {
     if (!isValid())
-        return m_error;
+        return Result::failure(m_error);
     const GioLibrary& gio = m_info->gio;
     const bool hasPath = !takeString(gio, gio.desktopAppInfoGetString(m_info->app, "Path")).isEmpty();
     ChildSetup setup{hasPath ? nullptr : folder.constData()};
@@ -237,6 +237,6 @@ QString DesktopEntry::launch(const QByteArray& folder, const Environment& enviro
                                                                setUpChild, &setup, nullptr, nullptr, &error);
     gio.objectUnref(context);
     if (started)
-        return {};
-    return QStringLiteral("Cannot start \"%1\": %2.").arg(name(), takeError(gio, error));
+        return Result::success();
+    return Result::failure(QStringLiteral("Cannot start \"%1\": %2.").arg(name(), takeError(gio, error)));
 }

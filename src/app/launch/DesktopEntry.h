@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Environment.h"
+#include "Result.h"
 
 #include <QByteArray>
 #include <QString>
@@ -32,9 +33,9 @@ public:
     QByteArray fileName() const;
 
     // Starts the entry detached, with exactly this environment. The working
-    // folder is the entry's Path when it has one, else `folder`. Returns the
-    // error to report, empty when the program has started.
-    QString launch(const QByteArray& folder, const Environment& environment) const;
+    // folder is the entry's Path when it has one, else `folder`. Succeeds
+    // when the program has started.
+    Result launch(const QByteArray& folder, const Environment& environment) const;
 
 private:
     struct Info;

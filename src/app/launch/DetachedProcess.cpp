@@ -82,7 +82,7 @@ QString describe(const DetachedProcess& process, const ChildFailure& failure)
 
 } // namespace
 
-QString DetachedProcess::start() const
+Result DetachedProcess::start() const
 {
     // Everything the child needs is made before the fork: it may not allocate.
     const QByteArray& programPath = program;
@@ -92,7 +92,7 @@ QString DetachedProcess::start() const
 
     int failurePipe[2];
     if (::pipe2(failurePipe, O_CLOEXEC) != 0)
-        return describe(*this, {ChildFailure::Fork, errno});
+        return Result::failure(describe(*this, {ChildFailure::Fork, errno}));
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(failurePipe[0]);
@@ -108,7 +108,7 @@ QString DetachedProcess::start() const
     ::close(failurePipe[1]);
     if (child < 0) {
         ::close(failurePipe[0]);
-        return describe(*this, {ChildFailure::Fork, forkError});
+        return Result::failure(describe(*this, {ChildFailure::Fork, forkError}));
     }
     while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
     }
@@ -118,5 +118,5 @@ QString DetachedProcess::start() const
     while ((count = ::read(failurePipe[0], &failure, sizeof failure)) < 0 && errno == EINTR) {
     }
     ::close(failurePipe[0]);
-    return count == sizeof failure ? describe(*this, failure) : QString();
+    return count == sizeof failure ? Result::failure(describe(*this, failure)) : Result::success();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Environment.h"
+#include "Result.h"
 
 #include <QByteArray>
 #include <QList>
@@ -19,6 +20,6 @@ struct DetachedProcess {
     QByteArray folder;
     Environment environment;
 
-    // Returns the error to report, empty when the program is running.
-    QString start() const;
+    // Succeeds when the program is running.
+    Result start() const;
 };

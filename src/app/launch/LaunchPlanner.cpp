@@ -147,8 +147,8 @@ LaunchPlan LaunchPlanner::planEntry(const QByteArray& entry, const QByteArray& f
 LaunchPlan LaunchPlanner::planWords(const QString& file, const QByteArray& folder, bool folderNamed) const
 {
     const SlotCommandLine::Words split = m_commandLine.split(file);
-    if (!split.error.isEmpty())
-        return LaunchPlan::fail(QStringLiteral("Cannot start \"%1\": %2.").arg(file, split.error));
+    if (split.result.failed())
+        return LaunchPlan::fail(QStringLiteral("Cannot start \"%1\": %2.").arg(file, split.result.error()));
     const QByteArray name = split.words.value(0);
     if (const std::optional<QByteArray> program = findProgram(name, folder, folderNamed))
         return LaunchPlan::start(*program, split.words.mid(1), folder);

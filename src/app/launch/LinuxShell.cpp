@@ -31,8 +31,9 @@ void LinuxShell::execute(const LaunchRequest& request)
         startProgram(plan);
         break;
     case LaunchPlan::Kind::StartEntry:
-        if (const QString error = DesktopEntry::load(plan.program).launch(plan.folder, m_environment); !error.isEmpty())
-            m_errors.showError(error);
+        if (const Result launched = DesktopEntry::load(plan.program).launch(plan.folder, m_environment);
+            launched.failed())
+            m_errors.showError(launched.error());
         break;
     }
 }
@@ -92,6 +93,6 @@ void LinuxShell::openUrl(const QUrl& url)
 void LinuxShell::startProgram(const LaunchPlan& plan)
 {
     const DetachedProcess process{plan.program, plan.arguments, plan.folder, m_environment};
-    if (const QString error = process.start(); !error.isEmpty())
-        m_errors.showError(error);
+    if (const Result started = process.start(); started.failed())
+        m_errors.showError(started.error());
 }

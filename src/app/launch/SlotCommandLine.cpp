@@ -63,7 +63,7 @@ SlotCommandLine::Words SlotCommandLine::scan(QStringView text, Mode mode) const
 {
     const QByteArray bytes = text.toUtf8();
     const qsizetype size = bytes.size();
-    Words result;
+    Words split{{}, Result::success()};
     QByteArray word;
     bool inWord = mode == Mode::WholeText;
     bool quoted = false;
@@ -94,7 +94,7 @@ SlotCommandLine::Words SlotCommandLine::scan(QStringView text, Mode mode) const
             i += 2;
         } else if (!quoted && isBlank(c)) {
             if (inWord)
-                result.words << std::exchange(word, {});
+                split.words << std::exchange(word, {});
             inWord = false;
             ++i;
         } else {
@@ -104,10 +104,10 @@ SlotCommandLine::Words SlotCommandLine::scan(QStringView text, Mode mode) const
         }
     }
     if (quoted)
-        return {{}, QStringLiteral("a double quote is not closed")};
+        return {{}, Result::failure(QStringLiteral("a double quote is not closed"))};
     if (inWord)
-        result.words << word;
-    return result;
+        split.words << word;
+    return split;
 }
 
 QString SlotCommandLine::join(const QList<QByteArray>& words)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Environment.h"
+#include "Result.h"
 
 #include <QByteArray>
 #include <QList>
@@ -17,10 +18,10 @@
 // backticks and redirections are characters of an argument like any other.
 class SlotCommandLine {
 public:
-    // What the box's text became; error is set when it cannot be split.
-    struct Words {
+    // What the box's text became; a failure when it cannot be split.
+    struct [[nodiscard]] Words {
         QList<QByteArray> words;
-        QString error;
+        Result result;
     };
 
     SlotCommandLine(Environment environment, QByteArray homeFolder);

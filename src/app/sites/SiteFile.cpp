@@ -85,15 +85,15 @@ SiteFile::SiteFile(const QString& folder)
 {
 }
 
-QString SiteFile::load()
+Result SiteFile::load()
 {
     m_bytes.clear();
     DataFile::Read read = m_file.load();
-    if (!read.error.isEmpty())
-        return read.error;
+    if (read.result.failed())
+        return read.result;
     m_bytes = LineBuffer::fromFileBytes(read.bytes).text();
     m_encoding = TextCodec::detect(m_bytes);
-    return {};
+    return Result::success();
 }
 
 QString SiteFile::text() const
@@ -128,7 +128,7 @@ QString SiteFile::textOfValidUtf8() const
     return text;
 }
 
-QString SiteFile::save(QStringView memoText)
+Result SiteFile::save(QStringView memoText)
 {
     // Equal texts may have come in different bytes: a line still where it
     // was keeps that place's bytes, so that editing one of them leaves the

@@ -22,14 +22,13 @@ public:
 
     explicit SiteFile(const QString& folder);
 
-    // Returns the error to report, empty on success. The memo's text is then
-    // text(): empty when the load failed.
-    QString load();
+    // The memo's text is then text(): empty when the load failed.
+    Result load();
     QString text() const;
 
     // Writes the memo's text; a last line without a line break is written
-    // without one. Returns the error to report, empty on success.
-    QString save(QStringView memoText);
+    // without one.
+    Result save(QStringView memoText);
 
 private:
     QString textOfValidUtf8() const;

@@ -10,14 +10,14 @@ SiteList::SiteList(const QLocale& locale)
 {
 }
 
-std::optional<SitePick> SiteList::Pick(QStringView selection, QStringView memoText)
+std::optional<SitePick> SiteList::pick(QStringView selection, QStringView memoText)
 {
-    if (!Accepts(selection))
+    if (!accepts(selection))
         return std::nullopt;
-    return SitePick{BuildAddress(selection), Sort(memoText)};
+    return SitePick{BuildAddress(selection), sort(memoText)};
 }
 
-QString SiteList::Sort(QStringView memoText)
+QString SiteList::sort(QStringView memoText)
 {
     m_lister.Clear();
     m_lister.Assign(MemoLines(memoText));

@@ -25,17 +25,17 @@ public:
 
     explicit SiteList(const QLocale& locale = QLocale());
 
-    static bool Accepts(QStringView selection) { return selection.size() > kLongestIgnored; }
+    static bool accepts(QStringView selection) { return selection.size() > kLongestIgnored; }
 
     // The decision of a double-click in the memo: nothing for a selection of
     // kLongestIgnored characters or fewer; otherwise the built address and
     // the sorted list. The caller plays the sound, shows the address and puts
     // the text back into the memo.
-    std::optional<SitePick> Pick(QStringView selection, QStringView memoText);
+    std::optional<SitePick> pick(QStringView selection, QStringView memoText);
 
     // The memo's lines through the lister, each line ended by CR LF. The
     // lister is left in sorted mode for good.
-    QString Sort(QStringView memoText);
+    QString sort(QStringView memoText);
 
     const Lister& lister() const { return m_lister; }
 

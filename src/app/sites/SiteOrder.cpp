@@ -16,7 +16,7 @@ SiteOrder::SiteOrder(const QLocale& locale)
     m_collator.setIgnorePunctuation(false);
 }
 
-QStringList SiteOrder::Sorted(const QStringList& lines) const
+QStringList SiteOrder::sorted(const QStringList& lines) const
 {
     // One sort key per line, and the sort moves only indices: comparing two
     // keys is a byte comparison, which keeps 100,000 lines well under a second.

@@ -14,7 +14,7 @@ class SiteOrder {
 public:
     explicit SiteOrder(const QLocale& locale = QLocale());
 
-    QStringList Sorted(const QStringList& lines) const;
+    QStringList sorted(const QStringList& lines) const;
 
 private:
     QCollator m_collator;

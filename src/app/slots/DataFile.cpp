@@ -45,27 +45,27 @@ DataFile::Read DataFile::load()
 {
     QFile file;
     const bool opened = openRegularFile(file, path());
-    Read read;
+    QByteArray bytes;
     if (opened)
-        read.bytes = file.readAll();
+        bytes = file.readAll();
     if (!opened || file.error() != QFileDevice::NoError) {
         // Whether the file is there decides what the save may do with it.
         m_state = QFileInfo::exists(path()) ? LoadState::Unreadable : LoadState::Missing;
-        return {QByteArray(), QStringLiteral("Cannot open file %1").arg(m_name)};
+        return {QByteArray(), Result::failure(QStringLiteral("Cannot open file %1").arg(m_name))};
     }
     m_state = LoadState::Loaded;
-    return read;
+    return {bytes, Result::success()};
 }
 
-QString DataFile::save(const QByteArray& bytes)
+Result DataFile::save(const QByteArray& bytes)
 {
     if (m_state == LoadState::Unreadable) {
-        return QStringLiteral("%1 was not saved: it could not be read when Dockrunner started, "
-                              "so it is left as it was")
-            .arg(m_name);
+        return Result::failure(QStringLiteral("%1 was not saved: it could not be read when Dockrunner started, "
+                                              "so it is left as it was")
+                                   .arg(m_name));
     }
-    if (AtomicSave::replace(path(), bytes))
-        return QStringLiteral("Cannot create file %1").arg(m_name);
+    if (AtomicSave::replace(path(), bytes).failed())
+        return Result::failure(QStringLiteral("Cannot create file %1").arg(m_name));
     AtomicSave::removeStaleTemporaries(path());
-    return {};
+    return Result::success();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Result.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -10,9 +12,9 @@
 // in this run is never replaced by what the launcher holds instead of it.
 class DataFile {
 public:
-    struct Read {
-        QByteArray bytes;
-        QString error; // empty when the read succeeded
+    struct [[nodiscard]] Read {
+        QByteArray bytes; // empty when the read failed
+        Result result;
     };
 
     // `name` stays relative: it is what the error messages show.
@@ -23,8 +25,8 @@ public:
 
     Read load();
 
-    // Returns the error to report, empty when the file now holds `bytes`.
-    QString save(const QByteArray& bytes);
+    // Succeeds when the file now holds `bytes`.
+    Result save(const QByteArray& bytes);
 
 private:
     enum class LoadState { NotTried, Loaded, Missing, Unreadable };

@@ -11,17 +11,17 @@ int SlotStore::lineOf(int slot, SlotField field)
     return kFields * (slot - 1) + static_cast<int>(field);
 }
 
-QString SlotStore::load()
+Result SlotStore::load()
 {
     DataFile::Read read = m_file.load();
-    if (!read.error.isEmpty())
-        return read.error;
+    if (read.result.failed())
+        return read.result;
     m_buffer = LineBuffer::fromFileBytes(read.bytes);
     m_encoding = TextCodec::detect(m_buffer.text());
-    return {};
+    return Result::success();
 }
 
-QString SlotStore::save()
+Result SlotStore::save()
 {
     return m_file.save(m_buffer.text());
 }

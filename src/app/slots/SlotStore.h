@@ -23,15 +23,12 @@ public:
 
     explicit SlotStore(const QString& folder);
 
-    // Returns the error to report, empty on success; on failure the buffer
-    // keeps its 78 empty lines.
-    QString load();
-    QString save();
+    // On failure the buffer keeps its 78 empty lines.
+    Result load();
+    Result save();
 
     QString text(int slot, SlotField field) const;
     void setText(int slot, SlotField field, const QString& text);
-
-    const LineBuffer& buffer() const { return m_buffer; }
 
 private:
     static int lineOf(int slot, SlotField field);

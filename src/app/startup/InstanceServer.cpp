@@ -48,14 +48,14 @@ InstanceServer::~InstanceServer()
     }
 }
 
-QString InstanceServer::listen(const QString& serverName)
+Result InstanceServer::listen(const QString& serverName)
 {
     const std::optional<sockaddr_un> address = UnixSocketAddress(serverName);
     if (!address)
-        return QStringLiteral("the socket path %1 is too long").arg(serverName);
+        return Result::failure(QStringLiteral("the socket path %1 is too long").arg(serverName));
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0)
-        return lastError();
+        return Result::failure(lastError());
     ::unlink(address->sun_path);
     // Created for the user alone: no moment in which another could connect.
     const mode_t oldMask = ::umask(0077);
@@ -64,13 +64,13 @@ QString InstanceServer::listen(const QString& serverName)
     if (!bound || ::listen(fd, kBacklog) != 0) {
         const QString error = lastError();
         ::close(fd);
-        return error;
+        return Result::failure(error);
     }
     m_listener = fd;
     m_path = serverName;
     m_notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &InstanceServer::accept);
-    return {};
+    return Result::success();
 }
 
 void InstanceServer::accept()

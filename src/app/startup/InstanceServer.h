@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Result.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QObject>
@@ -20,9 +22,8 @@ public:
 
     // Listens on `serverName` (a socket path), first removing a socket left by
     // a launcher that was killed (the caller holds the folder's lock, so no
-    // live launcher owns it). Only the same user may connect. Returns the
-    // error, empty on success.
-    QString listen(const QString& serverName);
+    // live launcher owns it). Only the same user may connect.
+    Result listen(const QString& serverName);
 
 signals:
     void summoned(const QByteArray& activationToken);

@@ -1,7 +1,6 @@
 #include "PageShots.h"
 
 #include "TMainFrm.h"
-#include "TabStrip.h"
 #include "TabbedNotebook.h"
 #include "WindowLayout.h"
 
@@ -36,21 +35,20 @@ PageShots::PageShots(TMainFrm* window, const QString& folder)
 
 void PageShots::next()
 {
-    TabStrip* tabs = m_window->tabber()->tabs();
     if (m_page < 0) {
         save(QStringLiteral("0-collapsed"));
         m_window->FormKeyDown(Qt::Key_F10, {});
     } else {
-        save(fileName(m_page + 1, tabs->caption(m_page)));
+        save(fileName(m_page + 1, QString::fromLatin1(WindowLayout::pageCaption(static_cast<Page>(m_page)))));
     }
-    if (++m_page == tabs->count()) {
+    if (++m_page == kPageCount) {
         m_window->close();
         return;
     }
-    const QString caption = tabs->caption(m_page);
-    m_window->tabber()->setActivePage(caption);
+    const auto page = static_cast<Page>(m_page);
+    m_window->tabber()->setActivePage(page);
     qint64 wait = kSettleMs;
-    if (caption == QLatin1String(WindowLayout::kHelpPage))
+    if (page == Page::Help)
         wait = std::max(wait, kCreditsRiseMs - m_clock.elapsed());
     QTimer::singleShot(static_cast<int>(wait), this, &PageShots::next);
 }

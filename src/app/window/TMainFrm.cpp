@@ -5,7 +5,6 @@
 #include "ErrorReporter.h"
 #include "FirstRun.h"
 #include "GraphicLabel.h"
-#include "HintDelayStyle.h"
 #include "LaunchRequest.h"
 #include "MainShapeSettings.h"
 #include "ScrollingCredits.h"
@@ -98,7 +97,10 @@ TMainFrm::TMainFrm(Shell& shell, ErrorReporter& errors, content::SoundPlayer& so
     buildPresetButtons();
     connectSlotExtras();
 
-    // F10 must reach FormKeyDown whichever control has the focus.
+    // F10 and the slot keys must reach the window whichever control has the
+    // focus. Not window shortcuts: Qt matches those only while it knows its
+    // window to be the active one, which it never learns on an X display
+    // without a window manager, where the keyboard follows the pointer.
     qApp->installEventFilter(this);
     FormCreate();
 }
@@ -169,10 +171,7 @@ void TMainFrm::fillSlot(int k, const SlotFill& fill)
 
 void TMainFrm::buildPages()
 {
-    QStringList captions;
-    for (const char* caption : kPages)
-        captions << QString::fromLatin1(caption);
-    m_tabber = new TabbedNotebook(captions, kTabsPerRow, kTabRowHeight, kPageMargin, this);
+    m_tabber = new TabbedNotebook(kTabsPerRow, kTabRowHeight, kPageMargin, this);
     m_tabber->setObjectName(QStringLiteral("tabber"));
     place(m_tabber, kTabber);
     QPalette pages = m_tabber->palette();
@@ -185,20 +184,20 @@ void TMainFrm::buildPages()
     tabs->setFont(makeFont(kTabFont));
     connect(m_tabber, &TabbedNotebook::clicked, this, &TMainFrm::tabberClick);
 
-    m_closer = speedButton(m_tabber->page(QString::fromLatin1(kMainPage)), QStringLiteral("closer"), kSlotButtonFont);
+    m_closer = speedButton(m_tabber->page(Page::Main), QStringLiteral("closer"), kSlotButtonFont);
     m_closer->setText(QString::fromLatin1(kCloserCaption));
     m_closer->setToolTip(QString::fromLatin1(kCloserHint));
     place(m_closer, kCloser);
     m_closer->hide();
     connect(m_closer, &QToolButton::clicked, this, &TMainFrm::closerClick);
 
-    buildMainPage(m_tabber->page(QString::fromLatin1(kMainPage)));
-    buildConfigurePage(m_tabber->page(QStringLiteral("Configure")));
-    m_helper = new content::ScrollingCredits(m_tabber->page(QString::fromLatin1(kHelpPage)));
+    buildMainPage(m_tabber->page(Page::Main));
+    buildConfigurePage(m_tabber->page(Page::Configure));
+    m_helper = new content::ScrollingCredits(m_tabber->page(Page::Help));
     m_helper->setObjectName(QStringLiteral("helper"));
     place(m_helper, kHelper);
-    buildWebSitesPage(m_tabber->page(QString::fromLatin1(kWebSitesPage)));
-    buildLister(m_tabber->page(QString::fromLatin1(kExitPage)));
+    buildWebSitesPage(m_tabber->page(Page::WebSites));
+    buildLister(m_tabber->page(Page::Exit));
 }
 
 void TMainFrm::buildMainPage(QWidget* page)
@@ -298,10 +297,7 @@ void TMainFrm::buildConfigurePage(QWidget* page)
 
 void TMainFrm::FormCreate()
 {
-    m_urlPrefix = sites::UrlPrefix.toString();
     m_closer->click();
-    if (!qobject_cast<HintDelayStyle*>(QApplication::style()))
-        QApplication::setStyle(new HintDelayStyle(QApplication::style()->name(), kHintDelayMs));
     if (FirstRun::appliesTo(m_dataFolder)) {
         m_memo1->setPlainText(FirstRun::exampleSiteList());
         return;
@@ -320,9 +316,9 @@ void TMainFrm::FormDestroy()
     // Every file is written before any failure is shown: a box waits for the
     // user, and a session that ends meanwhile must not take an unsaved file with it.
     QStringList failures;
-    for (const QString& error : {m_slots.save(), m_siteFile.save(m_memo1->siteText())}) {
-        if (!error.isEmpty())
-            failures << error;
+    for (const Result& saved : {m_slots.save(), m_siteFile.save(m_memo1->siteText())}) {
+        if (saved.failed())
+            failures << saved.error();
     }
     report(failures);
 }
@@ -366,11 +362,11 @@ void TMainFrm::moveOnScreen(int left, int top)
 
 void TMainFrm::tabberClick()
 {
-    if (m_tabber->activePage() == QLatin1String(kCloseUpPage)) {
-        m_tabber->setActivePage(QString::fromLatin1(kMainPage));
+    if (m_tabber->activePage() == Page::CloseUp) {
+        m_tabber->setActivePage(Page::Main);
         m_closer->click();
     }
-    if (m_tabber->activePage() == QLatin1String(kExitPage))
+    if (m_tabber->activePage() == Page::Exit)
         close();
 }
 
@@ -392,7 +388,7 @@ LaunchRequest TMainFrm::slotRequest(int k) const
 void TMainFrm::configureSlot(int k)
 {
     FormKeyDown(Qt::Key_F10, Qt::NoModifier);
-    m_tabber->setActivePage(QStringLiteral("Configure"));
+    m_tabber->setActivePage(Page::Configure);
     activateWindow();
     m_names[k - 1]->setFocus(Qt::OtherFocusReason);
 }
@@ -403,7 +399,8 @@ void TMainFrm::updateHint(QObject* button)
         if (button != m_slotButtons[k - 1])
             continue;
         const QString command = m_exes[k - 1]->text().trimmed().isEmpty()
-            ? QStringLiteral("an empty slot: click to fill it in on \"Configure\"")
+            ? QStringLiteral("an empty slot: click to fill it in on \"%1\"")
+                  .arg(QLatin1String(pageCaption(Page::Configure)))
             : m_shell.explain(slotRequest(k));
         m_slotButtons[k - 1]->setToolTip(QStringLiteral("%1: %2").arg(SlotKeys::keyName(k), command));
     }
@@ -430,10 +427,10 @@ void TMainFrm::nameKeyUp(int k)
 void TMainFrm::Memo1DblClick()
 {
     const std::optional<sites::SitePick> pick
-        = m_siteList.Pick(m_memo1->textCursor().selectedText(), m_memo1->siteText());
+        = m_siteList.pick(m_memo1->textCursor().selectedText(), m_memo1->siteText());
     if (!pick)
         return;
-    m_sound.PlaySelectionSound();
+    m_sound.playSelectionSound();
     setTopperColor(Qt::red);
     m_topper->setText(pick->address);
     m_memo1->setPlainText(pick->sortedText);
@@ -515,8 +512,8 @@ bool TMainFrm::eventFilter(QObject* watched, QEvent* event)
 
 void TMainFrm::loadSlots()
 {
-    if (const QString error = m_slots.load(); !error.isEmpty()) {
-        report(error);
+    if (const Result loaded = m_slots.load(); loaded.failed()) {
+        report(loaded);
         return;
     }
     for (int i = 0; i < SlotStore::kSlotLines; ++i) {
@@ -539,8 +536,8 @@ void TMainFrm::storeSlots()
 
 void TMainFrm::loadSites()
 {
-    if (const QString error = m_siteFile.load(); !error.isEmpty()) {
-        report(error);
+    if (const Result loaded = m_siteFile.load(); loaded.failed()) {
+        report(loaded);
         return;
     }
     m_memo1->setPlainText(m_siteFile.text());
@@ -574,9 +571,9 @@ void TMainFrm::setFieldText(int slot, SlotField field, const QString& text)
     }
 }
 
-void TMainFrm::report(const QString& error)
+void TMainFrm::report(const Result& result)
 {
-    report(QStringList{error});
+    report(QStringList{result.error()});
 }
 
 void TMainFrm::report(const QStringList& errors)

@@ -3,6 +3,7 @@
 #include "SiteFile.h"
 #include "SiteList.h"
 #include "SlotStore.h"
+#include "WindowLayout.h"
 
 #include <QWidget>
 
@@ -56,7 +57,6 @@ public:
     void endSession();
 
     TabbedNotebook* tabber() const { return m_tabber; }
-    const QString& urlPrefix() const { return m_urlPrefix; }
 
     void FormCreate();
     // Saves the data files; runs once, however the program ends.
@@ -103,7 +103,7 @@ private:
     QString fieldText(int slot, SlotField field) const;
     void setFieldText(int slot, SlotField field, const QString& text);
 
-    void report(const QString& error);
+    void report(const Result& result);
     // One box for all, each error on a line of its own; standard error when quiet.
     void report(const QStringList& errors);
     void centreOnScreen();
@@ -116,14 +116,13 @@ private:
     SlotStore m_slots;
     sites::SiteFile m_siteFile;
     sites::SiteList m_siteList;
-    QString m_urlPrefix;
 
     QFrame* m_panel1 = nullptr;
     QFrame* m_panel2 = nullptr;
     TabbedNotebook* m_tabber = nullptr;
     QToolButton* m_closer = nullptr;
     std::array<QToolButton*, SlotStore::kSlots> m_slotButtons{};
-    std::array<QToolButton*, 8> m_presetButtons{};
+    std::array<QToolButton*, WindowLayout::kPresets.size()> m_presetButtons{};
     std::array<CaptionEdit*, SlotStore::kSlots> m_names{};
     std::array<QLineEdit*, SlotStore::kSlots> m_exes{};
     std::array<QLineEdit*, SlotStore::kSlots> m_paths{};

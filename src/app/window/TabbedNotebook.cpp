@@ -1,50 +1,53 @@
 #include "TabbedNotebook.h"
 
 #include "TabStrip.h"
+#include "WindowLayout.h"
 
 #include <QStackedWidget>
 
-TabbedNotebook::TabbedNotebook(const QStringList& captions, int tabsPerRow, int tabRowHeight, int pageMargin,
-                               QWidget* parent)
+namespace {
+
+QStringList pageCaptions()
+{
+    QStringList captions;
+    for (const WindowLayout::PageCaption& row : WindowLayout::kPageCaptions)
+        captions << QString::fromLatin1(row.caption);
+    return captions;
+}
+
+} // namespace
+
+TabbedNotebook::TabbedNotebook(int tabsPerRow, int tabRowHeight, int pageMargin, QWidget* parent)
     : QWidget(parent)
-    , m_tabs(new TabStrip(captions, tabsPerRow, tabRowHeight, this))
-    , m_pages(new QStackedWidget(this))
+    , m_tabs(new TabStrip(pageCaptions(), tabsPerRow, tabRowHeight, this))
+    , m_stack(new QStackedWidget(this))
     , m_pageMargin(pageMargin)
 {
-    for (const QString& caption : captions) {
-        auto* page = new QWidget(m_pages);
-        page->setObjectName(caption);
-        m_pages->addWidget(page);
+    for (const WindowLayout::PageCaption& row : WindowLayout::kPageCaptions) {
+        auto* page = new QWidget(m_stack);
+        page->setObjectName(QString::fromLatin1(row.caption));
+        m_stack->addWidget(page);
+        m_pages[static_cast<std::size_t>(pageIndex(row.page))] = page;
     }
-    connect(m_tabs, &TabStrip::currentChanged, m_pages, &QStackedWidget::setCurrentIndex);
+    connect(m_tabs, &TabStrip::currentChanged, m_stack, &QStackedWidget::setCurrentIndex);
     connect(m_tabs, &TabStrip::clicked, this, &TabbedNotebook::clicked);
 }
 
-QString TabbedNotebook::activePage() const
+Page TabbedNotebook::activePage() const
 {
-    return m_tabs->caption(m_tabs->currentIndex());
+    const int index = m_tabs->currentIndex();
+    Q_ASSERT(index >= 0 && index < kPageCount);
+    return static_cast<Page>(index);
 }
 
-void TabbedNotebook::setActivePage(const QString& caption)
+void TabbedNotebook::setActivePage(Page page)
 {
-    for (int i = 0; i < m_tabs->count(); ++i) {
-        if (m_tabs->caption(i) == caption)
-            m_tabs->setCurrentIndex(i);
-    }
-}
-
-QWidget* TabbedNotebook::page(const QString& caption) const
-{
-    for (int i = 0; i < m_tabs->count(); ++i) {
-        if (m_tabs->caption(i) == caption)
-            return m_pages->widget(i);
-    }
-    return nullptr;
+    m_tabs->setCurrentIndex(pageIndex(page));
 }
 
 void TabbedNotebook::resizeEvent(QResizeEvent*)
 {
     const int stripHeight = m_tabs->sizeHint().height();
     m_tabs->setGeometry(0, 0, width(), stripHeight);
-    m_pages->setGeometry(m_pageMargin, stripHeight, width() - 2 * m_pageMargin, height() - stripHeight);
+    m_stack->setGeometry(m_pageMargin, stripHeight, width() - 2 * m_pageMargin, height() - stripHeight);
 }

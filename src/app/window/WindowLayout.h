@@ -1,6 +1,9 @@
 #pragma once
 
+#include "Page.h"
+
 #include <array>
+#include <cstddef>
 
 // The window's layout: every position, size, caption and font in one place.
 // Positions are left, top within the parent; sizes width, height; fonts are
@@ -42,12 +45,33 @@ inline constexpr Box kTabber{kColumnWidth, 0, kExpandedWidth - kCollapsedWidth, 
 inline constexpr int kTabsPerRow = 3;
 inline constexpr int kTabRowHeight = 19;
 inline constexpr int kPageMargin = 4;
-inline constexpr std::array<const char*, 6> kPages{"Main", "Configure", "Help", "Web Sites", "Close up", "Exit"};
-inline constexpr const char* kMainPage = "Main";
-inline constexpr const char* kHelpPage = "Help";
-inline constexpr const char* kWebSitesPage = "Web Sites";
-inline constexpr const char* kCloseUpPage = "Close up";
-inline constexpr const char* kExitPage = "Exit";
+// The tabs' captions, a row for each page in the order of `Page`.
+struct PageCaption {
+    Page page;
+    const char* caption;
+};
+inline constexpr std::array kPageCaptions{
+    PageCaption{Page::Main, "Main"},
+    PageCaption{Page::Configure, "Configure"},
+    PageCaption{Page::Help, "Help"},
+    PageCaption{Page::WebSites, "Web Sites"},
+    PageCaption{Page::CloseUp, "Close up"},
+    PageCaption{Page::Exit, "Exit"},
+};
+static_assert(kPageCaptions.size() == kPageCount, "a caption for every page");
+constexpr bool pageCaptionsInOrder()
+{
+    for (int i = 0; i < kPageCount; ++i) {
+        if (pageIndex(kPageCaptions[static_cast<std::size_t>(i)].page) != i)
+            return false;
+    }
+    return true;
+}
+static_assert(pageCaptionsInOrder(), "the caption rows stand in the order of the pages");
+constexpr const char* pageCaption(Page page)
+{
+    return kPageCaptions[static_cast<std::size_t>(pageIndex(page))].caption;
+}
 
 inline constexpr Box kCloser{260, 572, 23, 22};
 inline constexpr const char* kCloserCaption = "C";

@@ -5,6 +5,7 @@
 #include "DataFolder.h"
 #include "FirstPaintExit.h"
 #include "HandOver.h"
+#include "HintDelayStyle.h"
 #include "InheritedDescriptors.h"
 #include "InstanceGuard.h"
 #include "InstanceServer.h"
@@ -24,6 +25,7 @@
 #include <QIcon>
 #include <QImageReader>
 #include <QPixmap>
+#include <QStyle>
 
 #include <csignal>
 #include <cstdio>
@@ -83,6 +85,95 @@ int HandOverTo(const InstanceGuard& guard, int argc, char* argv[])
                     .arg(QString::fromLatin1(InstanceGuard::kLockName)));
 }
 
+// The hooks for measuring and showing the launcher.
+struct Hooks {
+    QString exitAfterShow;
+    QString screenshotFolder;
+};
+
+Hooks ReadHooks()
+{
+    return {qEnvironmentVariable("DOCKRUNNER_EXIT_AFTER_SHOW"), qEnvironmentVariable("DOCKRUNNER_SCREENSHOTS")};
+}
+
+// What the window needs from the start before it: the environment of the
+// programs it starts, its data folder and the folder's lock, the hooks.
+struct Start {
+    const Environment& childEnvironment;
+    const QString& dataFolder;
+    const InstanceGuard& guard;
+    InstanceGuard::Standing standing;
+    const Hooks& hooks;
+};
+
+// The application as the window expects it, before any widget exists.
+void SetUpApplication()
+{
+    QApplication::setApplicationName(QString::fromLatin1(WindowLayout::kTitle));
+    // Lets a Wayland compositor match the window to the installed desktop entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral("dockrunner"));
+    ChildEnvironment::forgetLauncherOnly();
+    // Without Arial Black, fontconfig's answer is DejaVu Sans, a face so wide
+    // that help lines no longer fit their panel; Liberation Sans, drawn heavy
+    // as the layout asks, keeps Arial's proportions.
+    QFont::insertSubstitution(QStringLiteral("Arial Black"), QStringLiteral("Liberation Sans"));
+    // Set before the window is built: set later, every widget built would be
+    // polished again.
+    QApplication::setStyle(new HintDelayStyle(QApplication::style()->name(), WindowLayout::kHintDelayMs));
+}
+
+// Listening before the window reads its files: a later start then finds
+// this one even while a message box about a file holds the start-up.
+void Listen(InstanceServer& instances, const Start& start)
+{
+    if (start.standing != InstanceGuard::Standing::First) {
+        qWarning("Dockrunner: cannot lock the data folder; a second start will open a second window");
+        return;
+    }
+    if (const Result listening = instances.listen(start.guard.serverName()); listening.failed())
+        qWarning("Dockrunner: a second start will not find this one: %s", qUtf8Printable(listening.error()));
+}
+
+// Work put off until the window is up, and the hooks the environment asks for.
+void AddFirstPaintHooks(TMainFrm& window, const Hooks& hooks)
+{
+    // Reading the icon's images costs milliseconds (Qt looks through its image
+    // plugins first); the window's first appearance does not wait for them.
+    // Made before the start-up hook: the hook's watcher, made later, is asked
+    // first, so the moment it records comes before the icon is read.
+    new AfterFirstPaint(&window, [] { QApplication::setWindowIcon(WindowIcon()); });
+    if (!hooks.exitAfterShow.isEmpty())
+        new FirstPaintExit(&window, hooks.exitAfterShow);
+    if (!hooks.screenshotFolder.isEmpty())
+        new PageShots(&window, hooks.screenshotFolder);
+}
+
+// The launcher itself: the application, its window and what ends it.
+int RunLauncher(int argc, char* argv[], const Start& start)
+{
+    QApplication app(argc, argv);
+    SetUpApplication();
+    InstanceServer instances;
+    Listen(instances, start);
+
+    MessageBoxReporter errors;
+    LinuxShell shell(errors, start.childEnvironment);
+    // Loads the audio plugin on the first play.
+    content::LoadedSoundPlayer sound(content::LoadedSoundPlayer::pluginFileFor(QCoreApplication::applicationDirPath()),
+                                     content::StoredSoundUrl());
+    TMainFrm MainFrm(shell, errors, sound, start.dataFolder);
+    errors.setOwner(&MainFrm);
+    QObject::connect(&instances, &InstanceServer::summoned, &MainFrm,
+                     [&MainFrm](const QByteArray& token) { BringToFront(MainFrm, token); });
+    SignalWatcher signalWatcher({SIGTERM, SIGINT, SIGHUP});
+    QObject::connect(&signalWatcher, &SignalWatcher::received, &MainFrm, &TMainFrm::endSession);
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &MainFrm, &TMainFrm::endSession);
+    AddFirstPaintHooks(MainFrm, start.hooks);
+
+    MainFrm.show();
+    return app.exec();
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -94,8 +185,9 @@ int main(int argc, char* argv[])
     // Taken before the platform starts, so that nothing it sets for itself
     // reaches the programs the launcher starts.
     const Environment childEnvironment = ChildEnvironment::withoutLauncherOnly(Environment::current());
-    const QString exitAfterShow = qEnvironmentVariable("DOCKRUNNER_EXIT_AFTER_SHOW");
-    const QString screenshotFolder = qEnvironmentVariable("DOCKRUNNER_SCREENSHOTS");
+    // Read before the application forgets them with the rest of the
+    // launcher's own environment.
+    const Hooks hooks = ReadHooks();
 
     // All before the platform starts: a mistyped option, a folder that cannot
     // be made or a launcher already running there needs no display.
@@ -110,50 +202,5 @@ int main(int argc, char* argv[])
     const InstanceGuard::Standing standing = guard.claim();
     if (standing == InstanceGuard::Standing::Running)
         return HandOverTo(guard, argc, argv);
-
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QString::fromLatin1(WindowLayout::kTitle));
-    // Lets a Wayland compositor match the window to the installed desktop entry.
-    QGuiApplication::setDesktopFileName(QStringLiteral("dockrunner"));
-    ChildEnvironment::forgetLauncherOnly();
-    // Without Arial Black, fontconfig's answer is DejaVu Sans, a face so wide
-    // that help lines no longer fit their panel; Liberation Sans, drawn heavy
-    // as the layout asks, keeps Arial's proportions.
-    QFont::insertSubstitution(QStringLiteral("Arial Black"), QStringLiteral("Liberation Sans"));
-
-    // Listening before the window reads its files: a later start then finds
-    // this one even while a message box about a file holds the start-up.
-    InstanceServer instances;
-    if (standing == InstanceGuard::Standing::First) {
-        if (const QString error = instances.listen(guard.serverName()); !error.isEmpty())
-            qWarning("Dockrunner: a second start will not find this one: %s", qUtf8Printable(error));
-    } else {
-        qWarning("Dockrunner: cannot lock the data folder; a second start will open a second window");
-    }
-
-    MessageBoxReporter errors;
-    LinuxShell shell(errors, childEnvironment);
-    // Loads the audio plugin on the first play.
-    content::LoadedSoundPlayer sound(content::LoadedSoundPlayer::PluginFileFor(QCoreApplication::applicationDirPath()),
-                                     content::StoredSoundUrl());
-    TMainFrm MainFrm(shell, errors, sound, dataFolder.path());
-    errors.setOwner(&MainFrm);
-    QObject::connect(&instances, &InstanceServer::summoned, &MainFrm,
-                     [&MainFrm](const QByteArray& token) { BringToFront(MainFrm, token); });
-
-    SignalWatcher signalWatcher({SIGTERM, SIGINT, SIGHUP});
-    QObject::connect(&signalWatcher, &SignalWatcher::received, &MainFrm, &TMainFrm::endSession);
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, &MainFrm, &TMainFrm::endSession);
-    // Reading the icon's images costs milliseconds (Qt looks through its image
-    // plugins first); the window's first appearance does not wait for them.
-    // Made before the start-up hook: the hook's watcher, made later, is asked
-    // first, so the moment it records comes before the icon is read.
-    new AfterFirstPaint(&MainFrm, [] { QApplication::setWindowIcon(WindowIcon()); });
-    if (!exitAfterShow.isEmpty())
-        new FirstPaintExit(&MainFrm, exitAfterShow);
-    if (!screenshotFolder.isEmpty())
-        new PageShots(&MainFrm, screenshotFolder);
-
-    MainFrm.show();
-    return app.exec();
+    return RunLauncher(argc, argv, {childEnvironment, dataFolder.path(), guard, standing, hooks});
 }

@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <iostream>
 #include <memory>
-#include <optional>
 
 namespace {
 
@@ -18,10 +17,10 @@ namespace {
 // disk never leaves a cut or empty file where an earlier one was.
 int WriteBytes(const std::string& file, const QByteArray& bytes)
 {
-    const std::optional<QString> failure = AtomicSave::replace(QString::fromLocal8Bit(file.c_str()), bytes);
-    if (!failure)
+    const Result written = AtomicSave::replace(QString::fromLocal8Bit(file.c_str()), bytes);
+    if (written.succeeded())
         return 0;
-    std::cerr << "dockrunner-shape: cannot write " << file << ": " << failure->toStdString() << '\n';
+    std::cerr << "dockrunner-shape: cannot write " << file << ": " << written.error().toStdString() << '\n';
     return 1;
 }
 

@@ -16,7 +16,7 @@ bool Mapped(const QString& name)
     return maps.open(QIODevice::ReadOnly) && QString::fromLocal8Bit(maps.readAll()).contains(name);
 }
 
-const QString kBuiltPlugin = LoadedSoundPlayer::PluginFileFor(QStringLiteral(DOCKRUNNER_PROGRAM_DIR));
+const QString kBuiltPlugin = LoadedSoundPlayer::pluginFileFor(QStringLiteral(DOCKRUNNER_PROGRAM_DIR));
 
 } // namespace
 
@@ -31,13 +31,13 @@ private slots:
         QVERIFY(!Mapped(QStringLiteral("libQt6Multimedia")));
         QVERIFY(!Mapped(QFileInfo(kBuiltPlugin).fileName()));
 
-        player.PlaySelectionSound();
+        player.playSelectionSound();
         QVERIFY(Mapped(QStringLiteral("libQt6Multimedia")));
         QVERIFY(Mapped(QFileInfo(kBuiltPlugin).fileName()));
         const QList<QObject*> players = player.findChildren<QObject*>(Qt::FindDirectChildrenOnly);
         QCOMPARE(players.size(), 1);
 
-        player.PlaySelectionSound();
+        player.playSelectionSound();
         QCOMPARE(player.findChildren<QObject*>(Qt::FindDirectChildrenOnly), players);
     }
 
@@ -45,9 +45,9 @@ private slots:
     {
         LoadedSoundPlayer player(QStringLiteral("/nonexistent/libdockrunnersound.so"), StoredSoundUrl());
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Dockrunner: no selection sound: "));
-        player.PlaySelectionSound();
+        player.playSelectionSound();
         QTest::failOnWarning(QRegularExpression(".*"));
-        player.PlaySelectionSound();
+        player.playSelectionSound();
         QVERIFY(player.children().isEmpty());
     }
 };

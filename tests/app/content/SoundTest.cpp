@@ -108,8 +108,8 @@ void SoundTest::noOutputMeansSilenceAndNoAudioObject()
 {
     QTest::failOnWarning(QRegularExpression(".*"));
     QtSoundPlayer player(StoredSoundUrl(), [] { return false; });
-    player.PlaySelectionSound();
-    player.PlaySelectionSound();
+    player.playSelectionSound();
+    player.playSelectionSound();
     QVERIFY(player.findChildren<QSoundEffect*>().isEmpty());
 }
 
@@ -117,11 +117,11 @@ void SoundTest::playerMakesItsAudioObjectOnFirstPlayOnly()
 {
     QtSoundPlayer player(StoredSoundUrl(), [] { return true; });
     QVERIFY2(player.findChildren<QSoundEffect*>().isEmpty(), "nothing made before the first play");
-    player.PlaySelectionSound();
+    player.playSelectionSound();
     const QList<QSoundEffect*> effects = player.findChildren<QSoundEffect*>();
     QCOMPARE(effects.size(), 1);
     QCOMPARE(effects[0]->source(), StoredSoundUrl());
-    player.PlaySelectionSound();
+    player.playSelectionSound();
     QCOMPARE(player.findChildren<QSoundEffect*>(), effects);
 }
 

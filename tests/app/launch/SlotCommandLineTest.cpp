@@ -33,7 +33,8 @@ TEST_P(CommandLineSplits, AsADesktopEntrysExecValue)
 {
     const SlotCommandLine::Words split = commandLine().split(QString::fromUtf8(GetParam().text));
     EXPECT_EQ(split.words, GetParam().words);
-    EXPECT_EQ(split.error, GetParam().error);
+    EXPECT_EQ(split.result.error(), GetParam().error);
+    EXPECT_EQ(split.result.failed(), !GetParam().error.isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(SlotCommandLine, CommandLineSplits,

@@ -18,7 +18,7 @@ const QLocale kEnglish(QLocale::English, QLocale::UnitedStates);
 QString Sorted(QStringView memoText, const QLocale& locale = kEnglish)
 {
     SiteList list(locale);
-    return list.Sort(memoText);
+    return list.sort(memoText);
 }
 
 } // namespace
@@ -110,10 +110,10 @@ TEST(SiteList, DoubleClickNeedsMoreThanFourCharacters)
     SiteList list(kEnglish);
     const QString memo = u"b.org\r\nabcd\r\n"_qs;
     for (const char16_t* shortSelection : {u"", u"a", u"abcd", u"a.co"})
-        EXPECT_FALSE(list.Pick(QString::fromUtf16(shortSelection), memo)) << "selection too short";
+        EXPECT_FALSE(list.pick(QString::fromUtf16(shortSelection), memo)) << "selection too short";
     EXPECT_FALSE(list.lister().Sorted()) << "a refused double-click sorts nothing";
 
-    const auto pick = list.Pick(u"b.org", memo);
+    const auto pick = list.pick(u"b.org", memo);
     ASSERT_TRUE(pick);
     EXPECT_EQ(pick->address, u"Http://www.b.org"_qs);
     EXPECT_EQ(pick->sortedText, u"abcd\r\nb.org\r\n"_qs);

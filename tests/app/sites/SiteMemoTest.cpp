@@ -87,11 +87,11 @@ void SiteMemoTest::anUneditedLineComesBackByteForByteWhateverItHolds()
     QTemporaryDir folder;
     writeFile(folder.filePath(QStringLiteral("Dockrun.pmj")), bytes);
     sites::SiteFile file(folder.path());
-    QCOMPARE(file.load(), QString());
+    QCOMPARE(file.load(), Result::success());
     SiteMemo memo;
     memo.setPlainText(file.text());
     QCOMPARE(memo.document()->blockCount(), 4);
-    QCOMPARE(file.save(memo.siteText()), QString());
+    QCOMPARE(file.save(memo.siteText()), Result::success());
     QCOMPARE(readFile(folder.filePath(QStringLiteral("Dockrun.pmj"))), bytes);
 }
 

@@ -92,7 +92,7 @@ private slots:
         QVERIFY(stale.open(QIODevice::WriteOnly));
         stale.close();
         InstanceServer server;
-        QCOMPARE(server.listen(name), QString());
+        QCOMPARE(server.listen(name), Result::success());
         QSignalSpy summoned(&server, &InstanceServer::summoned);
 
         {

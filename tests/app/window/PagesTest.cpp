@@ -268,7 +268,7 @@ private slots:
             QVERIFY2(shape->property(property.name) == property.value, property.name);
         QCOMPARE(shape->dynamicPropertyNames(), QList<QByteArray>());
 
-        const QWidget* page = launcher.window->tabber()->page(QStringLiteral("Main"));
+        const QWidget* page = launcher.window->tabber()->page(Page::Main);
         QCOMPARE(shape->geometry(), page->rect());
         auto* grand = launcher.child<content::GraphicLabel>(QStringLiteral("grand"));
         QCOMPARE(grand->pos(), QPoint(132, 136));

@@ -19,6 +19,11 @@ char* toString(const LaunchRequest& request)
     return QTest::toString(describe(request));
 }
 
+char* toString(Page page)
+{
+    return qstrdup(WindowLayout::pageCaption(page));
+}
+
 namespace {
 
 QRect screenArea(const QWidget* window)
@@ -48,7 +53,11 @@ private slots:
         launcher.show();
         TMainFrm* window = launcher.window.get();
         QVERIFY(isCollapsedAndCentred(window));
-        QCOMPARE(window->tabber()->activePage(), QStringLiteral("Main"));
+        QCOMPARE(window->tabber()->activePage(), Page::Main);
+        QStringList captions;
+        for (int i = 0; i < launcher.tabs()->count(); ++i)
+            captions << launcher.tabs()->caption(i);
+        QCOMPARE(captions, QStringList({"Main", "Configure", "Help", "Web Sites", "Close up", "Exit"}));
         QCOMPARE(launcher.button("B", 1)->text(), QStringLiteral("Caption 1"));
         QCOMPARE(launcher.button("B", 15)->text(), QStringLiteral("Caption 15"));
         QCOMPARE(launcher.edit("path", 2)->text(), QStringLiteral("/slot/2"));
@@ -102,14 +111,14 @@ private slots:
         launcher.show();
         launcher.expand();
         launcher.clickTab("Configure");
-        QCOMPARE(launcher.window->tabber()->activePage(), QStringLiteral("Configure"));
+        QCOMPARE(launcher.window->tabber()->activePage(), Page::Configure);
         launcher.window->move(5, 5);
         launcher.clickTab("Close up");
         QVERIFY(isCollapsedAndCentred(launcher.window.get()));
-        QCOMPARE(launcher.window->tabber()->activePage(), QStringLiteral("Main"));
+        QCOMPARE(launcher.window->tabber()->activePage(), Page::Main);
         QVERIFY(launcher.window->isVisible());
         launcher.expand();
-        QCOMPARE(launcher.window->tabber()->activePage(), QStringLiteral("Main"));
+        QCOMPARE(launcher.window->tabber()->activePage(), Page::Main);
     }
 
     void clicksOnTheActiveTabAreReportedToo()
@@ -122,27 +131,28 @@ private slots:
         launcher.clickTab("Main");
         launcher.clickTab("Help");
         QCOMPARE(clicks.count(), 3);
-        QCOMPARE(launcher.window->tabber()->activePage(), QStringLiteral("Help"));
+        QCOMPARE(launcher.window->tabber()->activePage(), Page::Help);
     }
 
     void pageActionsByKeyboard_data()
     {
-        QTest::addColumn<QString>("startPage");
+        QTest::addColumn<Page>("startPage");
         QTest::addColumn<int>("key");
-        QTest::addColumn<QString>("endPage");
+        QTest::addColumn<Page>("endPage");
         QTest::addColumn<bool>("ends");
         QTest::addColumn<bool>("collapses");
-        QTest::newRow("left from Main wraps to Exit") << "Main" << int(Qt::Key_Left) << "Exit" << true << false;
-        QTest::newRow("up from Main wraps to Exit") << "Main" << int(Qt::Key_Up) << "Exit" << true << false;
-        QTest::newRow("right from Web Sites collapses") << "Web Sites" << int(Qt::Key_Right) << "Main" << false << true;
-        QTest::newRow("down from Exit wraps to Main") << "Exit" << int(Qt::Key_Down) << "Main" << false << false;
-        QTest::newRow("left from Configure") << "Configure" << int(Qt::Key_Left) << "Main" << false << false;
+        QTest::newRow("left from Main wraps to Exit") << Page::Main << int(Qt::Key_Left) << Page::Exit << true << false;
+        QTest::newRow("up from Main wraps to Exit") << Page::Main << int(Qt::Key_Up) << Page::Exit << true << false;
+        QTest::newRow("right from Web Sites collapses")
+            << Page::WebSites << int(Qt::Key_Right) << Page::Main << false << true;
+        QTest::newRow("down from Exit wraps to Main") << Page::Exit << int(Qt::Key_Down) << Page::Main << false << false;
+        QTest::newRow("left from Configure") << Page::Configure << int(Qt::Key_Left) << Page::Main << false << false;
     }
     void pageActionsByKeyboard()
     {
-        QFETCH(QString, startPage);
+        QFETCH(Page, startPage);
         QFETCH(int, key);
-        QFETCH(QString, endPage);
+        QFETCH(Page, endPage);
         QFETCH(bool, ends);
         QFETCH(bool, collapses);
         Launcher launcher(sampleSlots());
@@ -344,7 +354,7 @@ private slots:
         QCOMPARE(launcher.shell.requests, QList<LaunchRequest>());
         QCOMPARE(launcher.errors.messages, QStringList());
         QCOMPARE(launcher.window->width(), WindowLayout::kExpandedWidth);
-        QCOMPARE(launcher.window->tabber()->activePage(), QStringLiteral("Configure"));
+        QCOMPARE(launcher.window->tabber()->activePage(), Page::Configure);
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(launcher.edit("name", slot)));
     }
 
@@ -552,7 +562,7 @@ private slots:
             QCOMPARE(launcher.child<QWidget>(QStringLiteral("Panel1"))->geometry().left(), 0);
         }
         launcher.clickTab("Configure");
-        const QWidget* page = launcher.window->tabber()->page(QStringLiteral("Configure"));
+        const QWidget* page = launcher.window->tabber()->page(Page::Configure);
         for (int k = 1; k <= 16; ++k) {
             for (const char* prefix : {"name", "exe", "path"})
                 QVERIFY2(page->rect().contains(launcher.edit(prefix, k)->geometry()), prefix);
@@ -572,7 +582,7 @@ private slots:
         window->showMinimized();
         InstanceServer server;
         const QString name = QDir(launcher.temporary.path()).filePath(QStringLiteral("socket"));
-        QCOMPARE(server.listen(name), QString());
+        QCOMPARE(server.listen(name), Result::success());
         connect(&server, &InstanceServer::summoned, window,
                 [window](const QByteArray& token) { BringToFront(*window, token); });
         const QByteArray slotsBefore = readFile(launcher.slotFilePath());
