@@ -9,6 +9,7 @@
 #include "ErrorReporter.h"
 #include "FakeSoundPlayer.h"
 #include "PaintCounter.h"
+#include "PixelsOverConnection.h"
 #include "QuietDesktop.h"
 #include "Shell.h"
 #include "TMainFrm.h"
@@ -27,6 +28,7 @@
 #include <sys/resource.h>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -83,7 +85,10 @@ void OpenPage(TMainFrm& window, const char* caption)
 
 int main(int argc, char* argv[])
 {
+    // Made as the launcher makes its application.
+    auto pixelsOverConnection = std::make_optional<PixelsOverConnection>();
     QApplication app(argc, argv);
+    pixelsOverConnection.reset();
     const int seconds = qEnvironmentVariableIsSet("CREDITS_SECONDS") ? qEnvironmentVariableIntValue("CREDITS_SECONDS") : 10;
     QTemporaryDir folder;
     NoShell shell;

@@ -13,6 +13,7 @@
 #include "LoadedSoundPlayer.h"
 #include "MessageBoxReporter.h"
 #include "PageShots.h"
+#include "PixelsOverConnection.h"
 #include "SignalWatcher.h"
 #include "StoredSound.h"
 #include "TMainFrm.h"
@@ -28,6 +29,7 @@
 #include <QStyle>
 
 #include <csignal>
+#include <optional>
 #include <cstdio>
 
 namespace {
@@ -151,7 +153,9 @@ void AddFirstPaintHooks(TMainFrm& window, const Hooks& hooks)
 // The launcher itself: the application, its window and what ends it.
 int RunLauncher(int argc, char* argv[], const Start& start)
 {
+    auto pixelsOverConnection = std::make_optional<PixelsOverConnection>();
     QApplication app(argc, argv);
+    pixelsOverConnection.reset();
     SetUpApplication();
     InstanceServer instances;
     Listen(instances, start);
