@@ -28,7 +28,6 @@ class Rasterizer {
 public:
     Rasterizer(PixelTarget target, shape::Rect bounds, shape::Point drawOrigin);
 
-    const shape::Rect& Bounds() const { return m_bounds; }
     // None: only the bounds limit painting.
     void SelectClip(const SpanRegion* clip);
 

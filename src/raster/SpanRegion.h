@@ -33,7 +33,6 @@ public:
     // Columns left .. right - 1 of rows top .. bottom - 1; empty unless left < right and top < bottom.
     static SpanRegion FromRect(int32_t left, int32_t top, int32_t right, int32_t bottom);
 
-    bool IsEmpty() const { return m_spans.empty(); }
     // Whether each row from the first to the last holds exactly one span (a
     // figure's inside does): row-by-row work then finds a row by index. Kept
     // as spans are added, so that asking costs nothing.
@@ -80,7 +79,6 @@ public:
         m_spans.clear();
         m_oneSpanEachRow = true;
     }
-    void Reserve(size_t spans) { m_spans.reserve(spans); }
     // A copy of `other` in this region's storage.
     void Assign(const SpanRegion& other)
     {
