@@ -123,6 +123,9 @@ void SoundTest::playerMakesItsAudioObjectOnFirstPlayOnly()
     QCOMPARE(effects[0]->source(), StoredSoundUrl());
     player.playSelectionSound();
     QCOMPARE(player.findChildren<QSoundEffect*>(), effects);
+    // Qt Multimedia loads the sound on a thread of its own, which must not
+    // still be starting up while the program's statics are torn down.
+    QTRY_VERIFY(effects[0]->status() == QSoundEffect::Ready || effects[0]->status() == QSoundEffect::Error);
 }
 
 QTEST_MAIN(SoundTest)
