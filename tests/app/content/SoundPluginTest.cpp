@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMetaProperty>
 #include <QTest>
 
 using namespace content;
@@ -14,6 +15,22 @@ bool Mapped(const QString& name)
 {
     QFile maps(QStringLiteral("/proc/self/maps"));
     return maps.open(QIODevice::ReadOnly) && QString::fromLocal8Bit(maps.readAll()).contains(name);
+}
+
+// Qt Multimedia loads a sound on a thread of its own, which must not still be
+// starting up while the program's statics are torn down. This program links no
+// audio, so the effect is found by its class and read through its properties.
+bool SoundsLoaded(const QObject& owner)
+{
+    for (const QObject* child : owner.findChildren<QObject*>()) {
+        const QMetaObject* meta = child->metaObject();
+        if (qstrcmp(meta->className(), "QSoundEffect") != 0)
+            continue;
+        const QMetaProperty status = meta->property(meta->indexOfProperty("status"));
+        if (qstrcmp(status.enumerator().valueToKey(status.read(child).toInt()), "Loading") == 0)
+            return false;
+    }
+    return true;
 }
 
 const QString kBuiltPlugin = LoadedSoundPlayer::pluginFileFor(QStringLiteral(DOCKRUNNER_PROGRAM_DIR));
@@ -39,6 +56,7 @@ private slots:
 
         player.playSelectionSound();
         QCOMPARE(player.findChildren<QObject*>(Qt::FindDirectChildrenOnly), players);
+        QTRY_VERIFY(SoundsLoaded(player));
     }
 
     void missingPluginPlaysSilentlyAndReportsOnce()
