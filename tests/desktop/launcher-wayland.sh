@@ -25,6 +25,7 @@ weston --backend=headless-backend.so --socket=wayland-test --idle-time=0 --no-co
   >"$work/weston.log" 2>&1 &
 weston_pid=$!
 display_server=$weston_pid
+display_log="$work/weston.log"
 started+=("$weston_pid")
 wait_until 20 test -S "$work/runtime/wayland-test" \
   || skip "weston cannot start here: $(tail -3 "$work/weston.log")"

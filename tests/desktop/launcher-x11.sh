@@ -57,8 +57,12 @@ for bad in "${bad_folders[@]}"; do
 done
 pass "--data-dir to a folder that cannot be made"
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+# An X server resets itself when its last client leaves, and a client that
+# connects during the reset is turned away: after the kill -9 below the next
+# launcher would meet a server in the middle of one. -noreset keeps it up.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
 display_server=$!
+display_log="$work/xvfb.log"
 started+=("$display_server")
 wait_until 10 test -s "$work/display" || fail "Xvfb did not start"
 export DISPLAY=":$(cat "$work/display")"

@@ -17,9 +17,11 @@ trap cleanup EXIT
 # A display server that some other process ended makes every later step
 # fail: say so rather than blame the launcher.
 display_server=""
+display_log=""
 fail() {
   echo "FAIL: $*" >&2
   if [ -n "$display_server" ] && ended "$display_server"; then echo "(the display server $display_server has ended)" >&2; fi
+  if [ -s "$display_log" ]; then { echo "the display server's log ends:"; tail -5 "$display_log"; } >&2; fi
   exit 1
 }
 pass() { echo "ok: $*"; }
