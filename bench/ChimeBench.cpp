@@ -87,7 +87,7 @@ int main(int argc, char* argv[])
         return 1;
     QTest::keyClick(&window, Qt::Key_F10);
     OpenPage(window, "Web Sites");
-    auto* memo = window.findChild<sites::SiteMemo*>(QStringLiteral("Memo1"));
+    sites::SiteMemo* memo = &window.siteMemo();
     QTest::qWait(200);
 
     sound.clock.start();

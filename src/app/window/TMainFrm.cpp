@@ -35,6 +35,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 #include <limits>
 
 namespace {
@@ -147,7 +148,10 @@ void TMainFrm::buildPresetButtons()
 void TMainFrm::connectSlotExtras()
 {
     m_icons = new SlotIcons(m_shell, m_slotButtons, [this](int k) { return slotRequest(k); }, this);
-    new AfterFirstPaint(this, [this] { m_icons->start(); });
+    new AfterFirstPaint(this, [this] {
+        m_icons->start();
+        siteMemo();
+    });
     auto* drops = new SlotDropTarget([this](int k, const SlotFill& fill) { fillSlot(k, fill); }, this);
     for (int k = 1; k <= SlotStore::kSlots; ++k) {
         const std::initializer_list<QWidget*> targets{m_slotButtons[k - 1], m_names[k - 1], m_exes[k - 1],
@@ -157,7 +161,6 @@ void TMainFrm::connectSlotExtras()
         for (QLineEdit* edit : {m_exes[k - 1], m_paths[k - 1]})
             connect(edit, &QLineEdit::editingFinished, this, [this, k] { m_icons->refresh(k); });
     }
-    new SiteDropTarget(m_memo1);
 }
 
 void TMainFrm::fillSlot(int k, const SlotFill& fill)
@@ -241,14 +244,35 @@ void TMainFrm::buildWebSitesPage(QWidget* page)
     m_topper->setText(sites::BuildAddress(QString::fromLatin1(kDefaultSite)));
     setTopperColor(Qt::black);
     connect(m_topper, &QToolButton::clicked, this, &TMainFrm::topperClick);
+}
 
+sites::SiteMemo& TMainFrm::siteMemo()
+{
+    if (m_memo1)
+        return *m_memo1;
+    QWidget* page = m_tabber->page(Page::WebSites);
     m_memo1 = new sites::SiteMemo(page);
     m_memo1->setObjectName(QStringLiteral("Memo1"));
     m_memo1->setFont(makeFont(kSitesFont));
     m_memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    layout->addWidget(m_memo1, 1);
+    // Made while its page may be showing: placed and shown at once, not on
+    // the layout's next turn, so that what comes next finds it in place.
+    static_cast<QVBoxLayout*>(page->layout())->addWidget(m_memo1, 1);
+    page->layout()->activate();
+    m_memo1->show();
     connect(m_memo1, &sites::SiteMemo::doubleClicked, this, &TMainFrm::Memo1DblClick);
+    new SiteDropTarget(m_memo1);
+    m_memo1->setPlainText(std::exchange(m_sitesToShow, QString()));
+    return *m_memo1;
+}
+
+void TMainFrm::showSites(const QString& text)
+{
+    if (m_memo1)
+        m_memo1->setPlainText(text);
+    else
+        m_sitesToShow = text;
 }
 
 void TMainFrm::buildLister(QWidget* page)
@@ -299,7 +323,7 @@ void TMainFrm::FormCreate()
 {
     m_closer->click();
     if (FirstRun::appliesTo(m_dataFolder)) {
-        m_memo1->setPlainText(FirstRun::exampleSiteList());
+        showSites(FirstRun::exampleSiteList());
         return;
     }
     loadSlots();
@@ -316,7 +340,7 @@ void TMainFrm::FormDestroy()
     // Every file is written before any failure is shown: a box waits for the
     // user, and a session that ends meanwhile must not take an unsaved file with it.
     QStringList failures;
-    for (const Result& saved : {m_slots.save(), m_siteFile.save(m_memo1->siteText())}) {
+    for (const Result& saved : {m_slots.save(), m_siteFile.save(siteMemo().siteText())}) {
         if (saved.failed())
             failures << saved.error();
     }
@@ -540,7 +564,7 @@ void TMainFrm::loadSites()
         report(loaded);
         return;
     }
-    m_memo1->setPlainText(m_siteFile.text());
+    showSites(m_siteFile.text());
 }
 
 QString TMainFrm::fieldText(int slot, SlotField field) const

@@ -57,6 +57,10 @@ public:
     void endSession();
 
     TabbedNotebook* tabber() const { return m_tabber; }
+    // The site list's editor, made when first asked for: the window asks
+    // right after its first paint, which need not wait for the editor or
+    // for the font it lays its text out in.
+    sites::SiteMemo& siteMemo();
 
     void FormCreate();
     // Saves the data files; runs once, however the program ends.
@@ -100,6 +104,8 @@ private:
     void loadSlots();
     void storeSlots();
     void loadSites();
+    // Into the site list's editor, or kept for it until it is made.
+    void showSites(const QString& text);
     QString fieldText(int slot, SlotField field) const;
     void setFieldText(int slot, SlotField field, const QString& text);
 
@@ -132,6 +138,7 @@ private:
     QFrame* m_panel3 = nullptr;
     QToolButton* m_topper = nullptr;
     sites::SiteMemo* m_memo1 = nullptr;
+    QString m_sitesToShow;
     QListView* m_lister = nullptr;
     QStringListModel* m_listerItems = nullptr;
     SlotIcons* m_icons = nullptr;

@@ -5,6 +5,7 @@
 
 #include "LaunchRequest.h"
 #include "Shell.h"
+#include "SiteMemo.h"
 #include "TMainFrm.h"
 #include "TabStrip.h"
 #include "TabbedNotebook.h"
@@ -90,6 +91,7 @@ struct Launcher {
     QLineEdit* edit(const char* prefix, int k) const { return child<QLineEdit>(prefix + QString::number(k)); }
     QToolButton* button(const char* prefix, int k) const { return child<QToolButton>(prefix + QString::number(k)); }
     TabStrip* tabs() const { return window->tabber()->tabs(); }
+    sites::SiteMemo* memo() const { return &window->siteMemo(); }
 
     void show()
     {

@@ -42,7 +42,6 @@ struct SitesPage : Launcher {
         memo()->setFocus();
     }
 
-    sites::SiteMemo* memo() const { return child<sites::SiteMemo>(QStringLiteral("Memo1")); }
     QToolButton* topper() const { return child<QToolButton>(QStringLiteral("topper")); }
     QWidget* panel3() const { return child(QStringLiteral("Panel3")); }
     QStringList listerItems() const
@@ -138,6 +137,30 @@ private slots:
         QCOMPARE(readFile(page.siteFilePath()), file);
     }
 
+    // The window's first paint waits neither for the site list's editor nor
+    // for the font it lays its text out in: the editor follows the paint.
+    void theSiteListIsMadeRightAfterTheFirstPaint()
+    {
+        Launcher launcher(Launcher::Files{sampleSlots(), "kept.org\r\nsecond.org\r\n"});
+        const auto made = [&] { return launcher.window->findChild<sites::SiteMemo*>(QStringLiteral("Memo1")); };
+        QVERIFY(!made());
+        launcher.show();
+        QTRY_VERIFY(made());
+        QCOMPARE(made()->siteText(), QStringLiteral("kept.org\nsecond.org\n"));
+        QCOMPARE(made()->parentWidget(), launcher.window->tabber()->page(Page::WebSites));
+    }
+
+    // Closed before the editor was made, the window makes it to save: the file
+    // goes back as it came.
+    void aListNeverShownGoesBackAsItCame()
+    {
+        const QByteArray file = "zeta.org\r\ncaf\xe9.fr\r\n\r\n" + QByteArray(5000, 'x') + "\r\nlast without a break";
+        Launcher launcher(Launcher::Files{sampleSlots(), file});
+        launcher.window->close();
+        QCOMPARE(readFile(launcher.siteFilePath()), file);
+        QCOMPARE(launcher.errors.messages, QStringList());
+    }
+
     // The address goes to the shell as it stands, as an address, whatever the
     // name holds; the launcher stays where it is.
     void theAddressButtonOpensItsAddress()
@@ -164,7 +187,7 @@ private slots:
         Launcher launcher(Launcher::Files{crLfLines({"/usr/bin", "gedit", "Editor"}), QByteArray()});
         QCOMPARE(launcher.errors.messages, QStringList{QStringLiteral("Cannot open file Dockrun.pmj.")});
         QCOMPARE(launcher.button("B", 1)->text(), QStringLiteral("Editor"));
-        auto* memo = launcher.child<sites::SiteMemo>(QStringLiteral("Memo1"));
+        auto* memo = launcher.memo();
         QCOMPARE(memo->siteText(), QString());
         memo->setPlainText(QStringLiteral("typed.org"));
         launcher.window->close();
@@ -193,7 +216,7 @@ private slots:
     {
         Launcher launcher(Launcher::Files{QByteArray(), "kept.org\r\n"});
         QCOMPARE(launcher.errors.messages, QStringList{QStringLiteral("Cannot open file dockrun.kjt.")});
-        QCOMPARE(launcher.child<sites::SiteMemo>(QStringLiteral("Memo1"))->siteText(), QStringLiteral("kept.org\n"));
+        QCOMPARE(launcher.memo()->siteText(), QStringLiteral("kept.org\n"));
     }
 
     void aSiteFileThatCouldNotBeReadIsLeftAlone()

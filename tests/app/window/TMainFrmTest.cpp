@@ -300,7 +300,7 @@ private slots:
     {
         Launcher launcher(Launcher::Files{sampleSlots(), "a.org\r\n"});
         launcher.show();
-        launcher.window->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->setPlainText(QStringLiteral("a.org\nnew.org"));
+        launcher.memo()->setPlainText(QStringLiteral("a.org\nnew.org"));
         makeSlotFileUnwritable(launcher);
         QByteArray sitesWhenShown;
         launcher.errors.whileShown = [&] { sitesWhenShown = readFile(launcher.siteFilePath()); };
@@ -383,6 +383,8 @@ private slots:
         QFETCH(int, slot);
         Launcher launcher(sampleSlots());
         launcher.show();
+        // The site list is made once the window has painted.
+        QTRY_VERIFY(launcher.window->findChild<QWidget*>(QStringLiteral("Memo1")));
         QWidget* receiver = target.isEmpty() ? launcher.window.get() : launcher.child<QWidget>(target);
         const QString before = target.startsWith(QLatin1String("Memo")) ? QString() : launcher.edit("exe", 3)->text();
         QTest::keyClick(receiver, Qt::Key(key), modifiers);
@@ -511,7 +513,7 @@ private slots:
         launcher.show();
         launcher.expand();
         launcher.clickTab("Web Sites");
-        auto* list = launcher.child<QPlainTextEdit>(QStringLiteral("Memo1"));
+        auto* list = launcher.memo();
         // As a drag does: the drop follows an enter that was accepted.
         auto dropOn = [&](QMimeData& data) {
             QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
