@@ -24,7 +24,9 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontDatabase>
 #include <QFrame>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
@@ -42,9 +44,42 @@ namespace {
 
 using namespace WindowLayout;
 
+// `wanted` as the font database spells it; empty when it is not installed.
+QString installedSpelling(const QStringList& families, const QString& wanted)
+{
+    const auto it = std::find_if(families.cbegin(), families.cend(),
+                                 [&](const QString& family) { return family.compare(wanted, Qt::CaseInsensitive) == 0; });
+    return it == families.cend() ? QString() : *it;
+}
+
+// The family as installed or, where it is missing, its first installed
+// substitute. Qt comes to the same face either way, but for a missing family
+// it searches the database and the family's fallbacks again for each size,
+// and the window's first paint would wait for that. The database's list of
+// families is read once a family (far cheaper than asking it family by
+// family), and the answer kept: substitutions are set before any window.
+QString installedFamily(const char* family)
+{
+    static QHash<QString, QString> known;
+    const QString name = QString::fromLatin1(family);
+    if (const auto it = known.constFind(name); it != known.cend())
+        return *it;
+    QString found = name;
+    // A family without substitutes is left to Qt's own search.
+    if (const QStringList substitutes = QFont::substitutes(name); !substitutes.isEmpty()) {
+        const QStringList families = QFontDatabase::families();
+        const auto installed = [&](const QString& f) { return !installedSpelling(families, f).isEmpty(); };
+        const auto substitute = std::find_if(substitutes.cbegin(), substitutes.cend(), installed);
+        if (!installed(name) && substitute != substitutes.cend())
+            found = installedSpelling(families, *substitute);
+    }
+    known.insert(name, found);
+    return found;
+}
+
 QFont makeFont(const FontSpec& spec)
 {
-    QFont font(QString::fromLatin1(spec.family));
+    QFont font(installedFamily(spec.family));
     font.setPixelSize(spec.pixelSize);
     font.setUnderline(spec.underline);
     if (spec.black)

@@ -4,6 +4,8 @@
 #include "Launcher.h"
 #include "WindowLayout.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -47,6 +49,9 @@ class TMainFrmTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // As the launcher does before it makes its window.
+    void initTestCase() { QFont::insertSubstitution(QStringLiteral("Arial Black"), QStringLiteral("Liberation Sans")); }
+
     void startsCollapsedAndCentredOnMainWithTheSlotCaptions()
     {
         Launcher launcher(sampleSlots());
@@ -571,6 +576,23 @@ private slots:
         }
         QVERIFY(launcher.child<QWidget>(QStringLiteral("Panel1"))->rect().contains(launcher.button("B", 16)->geometry()));
         QVERIFY(launcher.child<QWidget>(QStringLiteral("Panel2"))->rect().contains(launcher.button("SP", 8)->geometry()));
+    }
+
+    // A control whose family is missing asks for the installed substitute
+    // straight away, and gets the face Qt would have found for the family.
+    void aMissingFamilyIsAskedForByItsInstalledSubstitute()
+    {
+        Launcher launcher(sampleSlots());
+        const QStringList families = QFontDatabase::families();
+        const QList<QWidget*> controls{launcher.button("B", 1), launcher.button("SP", 1), launcher.edit("exe", 1),
+                                       launcher.tabs()};
+        for (const QWidget* control : controls) {
+            QFont asLaidOut = control->font();
+            asLaidOut.setFamily(QStringLiteral("Arial Black"));
+            QVERIFY2(families.contains(control->font().family()), qPrintable(control->font().family()));
+            QCOMPARE(QFontInfo(control->font()).family(), QFontInfo(asLaidOut).family());
+            QCOMPARE(QFontInfo(control->font()).weight(), QFontInfo(asLaidOut).weight());
+        }
     }
 
     // A later start over the same folder, as it reaches the running window:
