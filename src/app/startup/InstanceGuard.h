@@ -1,14 +1,15 @@
 #pragma once
 
-#include <QLockFile>
+#include <QByteArray>
 #include <QString>
 
 // One launcher per data folder. The first start takes a lock file in the
 // folder and holds it until it ends; a later start over the same folder finds
 // the lock held and hands over to the running launcher (HandOver,
 // InstanceServer) instead of opening a second window whose save at exit would
-// overwrite the first one's. A lock left by a launcher that was killed names a
-// process that no longer runs, and is taken over.
+// overwrite the first one's. The lock is the system's advisory lock on the
+// file, which goes with the process however it ends: the file a killed
+// launcher leaves behind is free to take.
 class InstanceGuard {
 public:
     enum class Standing {
@@ -23,6 +24,10 @@ public:
     // the folder for the hand-over socket (XDG_RUNTIME_DIR, or the temporary
     // folder when there is none).
     InstanceGuard(const QString& canonicalFolder, const QString& runtimeFolder);
+    // Lets go of the lock and removes its file.
+    ~InstanceGuard();
+    InstanceGuard(const InstanceGuard&) = delete;
+    InstanceGuard& operator=(const InstanceGuard&) = delete;
 
     Standing claim();
 
@@ -35,6 +40,9 @@ public:
     static QString runtimeFolder(const QString& xdgRuntimeDir);
 
 private:
-    QLockFile m_lock;
+    void writeOwner() const;
+
+    QByteArray m_lockPath;
     QString m_serverName;
+    int m_lockFile = -1;
 };

@@ -3,12 +3,16 @@
 #include "InstanceServer.h"
 
 #include <QDir>
+#include <QFile>
+#include <QLockFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <atomic>
 #include <thread>
+
+#include <csignal>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -31,6 +35,12 @@ struct LaterStart {
     std::atomic<bool> finished = false;
     std::thread thread;
 };
+
+QByteArray readLock(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no lock file)");
+}
 
 } // namespace
 
@@ -62,19 +72,49 @@ private slots:
     {
         QTemporaryDir runtime;
         QTemporaryDir folder;
-        const QString lockPath = QDir(folder.path()).filePath(QString::fromLatin1(InstanceGuard::kLockName));
         const pid_t child = fork();
         if (child == 0) {
-            QLockFile lock(lockPath);
-            _exit(lock.tryLock(0) ? 0 : 1);
+            InstanceGuard killed(folder.path(), runtime.path());
+            _exit(killed.claim() == InstanceGuard::Standing::First ? 0 : 1);
         }
         int status = 0;
         QCOMPARE(waitpid(child, &status, 0), child);
         QCOMPARE(WEXITSTATUS(status), 0);
-        QVERIFY(QFile::exists(lockPath));
+        const QString lockPath = QDir(folder.path()).filePath(QString::fromLatin1(InstanceGuard::kLockName));
+        QCOMPARE(readLock(lockPath), QByteArray::number(child) + '\n');
 
-        InstanceGuard guard(folder.path(), runtime.path());
-        QCOMPARE(guard.claim(), InstanceGuard::Standing::First);
+        auto guard = std::make_unique<InstanceGuard>(folder.path(), runtime.path());
+        QCOMPARE(guard->claim(), InstanceGuard::Standing::First);
+        QCOMPARE(readLock(lockPath), QByteArray::number(getpid()) + '\n');
+        guard.reset();
+        QVERIFY(!QFile::exists(lockPath));
+    }
+
+    // An earlier launcher, still running, held its lock file through QLockFile,
+    // which also takes the system's lock on it.
+    void aLockHeldByAnEarlierLauncherIsRespected()
+    {
+        QTemporaryDir runtime;
+        QTemporaryDir folder;
+        const QString lockPath = QDir(folder.path()).filePath(QString::fromLatin1(InstanceGuard::kLockName));
+        int held[2];
+        QCOMPARE(pipe(held), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            QLockFile earlier(lockPath);
+            const char locked = earlier.tryLock(0) ? 'y' : 'n';
+            if (write(held[1], &locked, 1) == 1)
+                pause();
+            _exit(1);
+        }
+        char locked = 0;
+        QCOMPARE(read(held[0], &locked, 1), 1);
+        InstanceGuard later(folder.path(), runtime.path());
+        const InstanceGuard::Standing standing = later.claim();
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        QCOMPARE(locked, 'y');
+        QCOMPARE(standing, InstanceGuard::Standing::Running);
     }
 
     void aFolderWithoutRoomForTheLockIsRunUnguarded()
