@@ -185,7 +185,7 @@ void TMainFrm::connectSlotExtras()
     m_icons = new SlotIcons(m_shell, m_slotButtons, [this](int k) { return slotRequest(k); }, this);
     new AfterFirstPaint(this, [this] {
         m_icons->start();
-        siteMemo();
+        completeWindow();
     });
     auto* drops = new SlotDropTarget([this](int k, const SlotFill& fill) { fillSlot(k, fill); }, this);
     for (int k = 1; k <= SlotStore::kSlots; ++k) {
@@ -229,12 +229,19 @@ void TMainFrm::buildPages()
     m_closer->hide();
     connect(m_closer, &QToolButton::clicked, this, &TMainFrm::closerClick);
 
-    buildMainPage(m_tabber->page(Page::Main));
     buildConfigurePage(m_tabber->page(Page::Configure));
     m_helper = new content::ScrollingCredits(m_tabber->page(Page::Help));
     m_helper->setObjectName(QStringLiteral("helper"));
     place(m_helper, kHelper);
     buildWebSitesPage(m_tabber->page(Page::WebSites));
+}
+
+void TMainFrm::completeWindow()
+{
+    if (m_memo1)
+        return;
+    buildMainPage(m_tabber->page(Page::Main));
+    buildSiteMemo(m_tabber->page(Page::WebSites));
     buildLister(m_tabber->page(Page::Exit));
 }
 
@@ -252,6 +259,7 @@ void TMainFrm::buildMainPage(QWidget* page)
     m_grand->setObjectName(QStringLiteral("grand"));
     m_grand->move(kGrand.left, kGrand.top);
     m_grand->raise();
+    showAtOnce(page, {m_jvShape1, m_grand});
 }
 
 void TMainFrm::buildWebSitesPage(QWidget* page)
@@ -283,23 +291,31 @@ void TMainFrm::buildWebSitesPage(QWidget* page)
 
 sites::SiteMemo& TMainFrm::siteMemo()
 {
-    if (m_memo1)
-        return *m_memo1;
-    QWidget* page = m_tabber->page(Page::WebSites);
+    completeWindow();
+    return *m_memo1;
+}
+
+void TMainFrm::buildSiteMemo(QWidget* page)
+{
     m_memo1 = new sites::SiteMemo(page);
     m_memo1->setObjectName(QStringLiteral("Memo1"));
     m_memo1->setFont(makeFont(kSitesFont));
     m_memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    // Made while its page may be showing: placed and shown at once, not on
-    // the layout's next turn, so that what comes next finds it in place.
     static_cast<QVBoxLayout*>(page->layout())->addWidget(m_memo1, 1);
-    page->layout()->activate();
-    m_memo1->show();
+    showAtOnce(page, {m_memo1});
     connect(m_memo1, &sites::SiteMemo::doubleClicked, this, &TMainFrm::Memo1DblClick);
     new SiteDropTarget(m_memo1);
     m_memo1->setPlainText(std::exchange(m_sitesToShow, QString()));
-    return *m_memo1;
+}
+
+void TMainFrm::showAtOnce(QWidget* page, std::initializer_list<QWidget*> made)
+{
+    // Made while their page may be showing: placed and shown now, not on the
+    // layout's next turn, so that what comes next finds them in place.
+    page->layout()->activate();
+    for (QWidget* widget : made)
+        widget->show();
 }
 
 void TMainFrm::showSites(const QString& text)
@@ -388,6 +404,7 @@ void TMainFrm::FormKeyDown(int key, Qt::KeyboardModifiers shift)
     Q_UNUSED(shift);
     if (key != Qt::Key_F10)
         return;
+    completeWindow();
     m_centreWhenShown = false;
     setFixedSize(kExpandedWidth, kClientHeight);
     const QRect screenArea = screen()->geometry();

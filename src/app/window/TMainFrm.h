@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <array>
+#include <initializer_list>
 
 class CaptionEdit;
 class SlotIcons;
@@ -57,9 +58,8 @@ public:
     void endSession();
 
     TabbedNotebook* tabber() const { return m_tabber; }
-    // The site list's editor, made when first asked for: the window asks
-    // right after its first paint, which need not wait for the editor or
-    // for the font it lays its text out in.
+    // The site list's editor. Made with the rest of what the collapsed
+    // window does not show (see completeWindow), at the latest when asked for.
     sites::SiteMemo& siteMemo();
 
     void FormCreate();
@@ -91,6 +91,14 @@ private:
     void buildMainPage(QWidget* page);
     void buildWebSitesPage(QWidget* page);
     void buildLister(QWidget* page);
+    void buildSiteMemo(QWidget* page);
+    // Makes what the collapsed window does not show: the Main page's shape and
+    // title, the site list's editor and its lister. Run right after the first
+    // paint, which need not wait for them (nor for the font the editor lays
+    // its text out in), and before anything needs them: the page area's
+    // opening, the save at exit. Once only.
+    void completeWindow();
+    static void showAtOnce(QWidget* page, std::initializer_list<QWidget*> made);
     void setTopperColor(Qt::GlobalColor color);
     // An empty slot's button leads to the row that fills it.
     void configureSlot(int k);

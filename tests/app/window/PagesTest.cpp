@@ -137,17 +137,27 @@ private slots:
         QCOMPARE(readFile(page.siteFilePath()), file);
     }
 
-    // The window's first paint waits neither for the site list's editor nor
-    // for the font it lays its text out in: the editor follows the paint.
-    void theSiteListIsMadeRightAfterTheFirstPaint()
+    // The window's first paint waits for none of what the collapsed window
+    // does not show (nor for the font the site list lays its text out in):
+    // those parts follow the paint.
+    void whatTheCollapsedWindowHidesIsMadeRightAfterTheFirstPaint()
     {
         Launcher launcher(Launcher::Files{sampleSlots(), "kept.org\r\nsecond.org\r\n"});
-        const auto made = [&] { return launcher.window->findChild<sites::SiteMemo*>(QStringLiteral("Memo1")); };
-        QVERIFY(!made());
+        const QStringList later{"jvShape1", "grand", "Memo1", "Lister"};
+        const auto made = [&] {
+            QStringList found;
+            for (const QString& name : later) {
+                if (launcher.window->findChild<QWidget*>(name))
+                    found << name;
+            }
+            return found;
+        };
+        QCOMPARE(made(), QStringList());
         launcher.show();
-        QTRY_VERIFY(made());
-        QCOMPARE(made()->siteText(), QStringLiteral("kept.org\nsecond.org\n"));
-        QCOMPARE(made()->parentWidget(), launcher.window->tabber()->page(Page::WebSites));
+        QTRY_COMPARE(made(), later);
+        auto* memo = launcher.window->findChild<sites::SiteMemo*>(QStringLiteral("Memo1"));
+        QCOMPARE(memo->siteText(), QStringLiteral("kept.org\nsecond.org\n"));
+        QCOMPARE(memo->parentWidget(), launcher.window->tabber()->page(Page::WebSites));
     }
 
     // Closed before the editor was made, the window makes it to save: the file
