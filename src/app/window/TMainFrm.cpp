@@ -37,8 +37,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <utility>
 #include <limits>
+#include <utility>
 
 namespace {
 
