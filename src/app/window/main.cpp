@@ -29,8 +29,8 @@
 #include <QStyle>
 
 #include <csignal>
-#include <optional>
 #include <cstdio>
+#include <optional>
 
 namespace {
 

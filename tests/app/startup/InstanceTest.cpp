@@ -1,6 +1,7 @@
 #include "HandOver.h"
 #include "InstanceGuard.h"
 #include "InstanceServer.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,12 +36,6 @@ struct LaterStart {
     std::atomic<bool> finished = false;
     std::thread thread;
 };
-
-QByteArray readLock(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no lock file)");
-}
 
 } // namespace
 
@@ -81,11 +76,11 @@ private slots:
         QCOMPARE(waitpid(child, &status, 0), child);
         QCOMPARE(WEXITSTATUS(status), 0);
         const QString lockPath = QDir(folder.path()).filePath(QString::fromLatin1(InstanceGuard::kLockName));
-        QCOMPARE(readLock(lockPath), QByteArray::number(child) + '\n');
+        QCOMPARE(readFile(lockPath), QByteArray::number(child) + '\n');
 
         auto guard = std::make_unique<InstanceGuard>(folder.path(), runtime.path());
         QCOMPARE(guard->claim(), InstanceGuard::Standing::First);
-        QCOMPARE(readLock(lockPath), QByteArray::number(getpid()) + '\n');
+        QCOMPARE(readFile(lockPath), QByteArray::number(getpid()) + '\n');
         guard.reset();
         QVERIFY(!QFile::exists(lockPath));
     }
