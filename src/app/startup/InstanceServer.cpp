@@ -17,8 +17,6 @@
 
 namespace {
 
-// A request is one short line; a peer that sends more is not a launcher.
-constexpr qsizetype kLongestRequest = 1024;
 constexpr int kBacklog = 8;
 
 QString lastError()
@@ -110,28 +108,30 @@ void InstanceServer::addPeer(int fd)
     // Owned by the notifier: a peer dropped sooner takes its timer along, so
     // a later peer on the same descriptor is never dropped by an old timer.
     QTimer::singleShot(m_limits.requestWithinMs, notifier, [this, fd] { drop(fd); });
-    m_peers.insert(fd, Peer{notifier, {}});
+    m_peers.insert(fd, Peer{notifier, RequestReader()});
 }
 
 void InstanceServer::readRequest(int fd)
 {
-    Peer& peer = m_peers[fd];
+    RequestReader& request = m_peers[fd].request;
     char buffer[256];
     ssize_t n = 0;
-    while (peer.received.size() <= kLongestRequest && (n = ::read(fd, buffer, sizeof buffer)) > 0)
-        peer.received.append(buffer, n);
-    const qsizetype end = peer.received.indexOf('\n');
-    if (end < 0) {
-        // Still waiting for the line, unless the peer is gone or talks too much.
-        if (n == 0 || (n < 0 && errno != EAGAIN && errno != EINTR) || peer.received.size() > kLongestRequest)
+    while (request.verdict() == RequestReader::Verdict::Waiting && (n = ::read(fd, buffer, sizeof buffer)) > 0)
+        request.add(QByteArrayView(buffer, n));
+    switch (request.verdict()) {
+    case RequestReader::Verdict::Waiting:
+        // Still waiting for the line, unless the peer is gone.
+        if (n == 0 || (n < 0 && errno != EAGAIN && errno != EINTR))
             drop(fd);
         return;
-    }
-    const std::optional<QByteArray> token = HandOver::tokenOf(QByteArrayView(peer.received).first(end));
-    if (token) {
-        emit summoned(*token);
+    case RequestReader::Verdict::Summoned: {
+        emit summoned(request.token());
         // A few bytes into an empty socket buffer: written whole or not at all.
         [[maybe_unused]] const ssize_t written = ::write(fd, HandOver::kDone.data(), size_t(HandOver::kDone.size()));
+        break;
+    }
+    case RequestReader::Verdict::Refused:
+        break;
     }
     drop(fd);
 }

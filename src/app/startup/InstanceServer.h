@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RequestReader.h"
 #include "Result.h"
 
 #include <QByteArray>
@@ -43,7 +44,7 @@ signals:
 private:
     struct Peer {
         QSocketNotifier* notifier;
-        QByteArray received;
+        RequestReader request;
     };
 
     void accept();
