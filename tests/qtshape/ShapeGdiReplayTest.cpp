@@ -183,12 +183,12 @@ TEST(ShapeGdiReplay, EveryPixelMatchesGdi)
         for (const QString& a : cases[i].args + QStringList{"--background", "0x00FF00FF", "--png", base + ".png"})
             args.push_back(a.toStdString());
         const auto parsed = shapecli::ParseCommandLine(args);
-        ASSERT_TRUE(parsed.command) << cases[i].name.toStdString() << ": " << parsed.error;
+        ASSERT_TRUE(parsed.succeeded()) << cases[i].name.toStdString() << ": " << parsed.error().toStdString();
         QFile trace(base + ".trace");
         ASSERT_TRUE(trace.open(QIODevice::WriteOnly));
-        trace.write(QByteArray::fromStdString(shapecli::PaintTrace(parsed.command->config)));
+        trace.write(QByteArray::fromStdString(shapecli::PaintTrace(parsed.value().config)));
         trace.close();
-        const auto rendered = shapecli::RenderControl(parsed.command->config, parsed.command->background);
+        const auto rendered = shapecli::RenderControl(parsed.value().config, parsed.value().background);
         ASSERT_TRUE(rendered.image.save(base + ".png")) << cases[i].name.toStdString();
         if (cases[i].replay == Replay::Batched) {
             list.write(QString("%1.trace %1.ppm --background 0x00FF00FF\n").arg(base).toUtf8());

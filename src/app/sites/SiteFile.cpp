@@ -85,15 +85,15 @@ SiteFile::SiteFile(const QString& folder)
 {
 }
 
-Result SiteFile::load()
+Result<void> SiteFile::load()
 {
     m_bytes.clear();
-    DataFile::Read read = m_file.load();
-    if (read.result.failed())
-        return read.result;
-    m_bytes = LineBuffer::fromFileBytes(read.bytes).text();
+    const Result<QByteArray> read = m_file.load();
+    if (read.failed())
+        return Result<void>::failure(read.error());
+    m_bytes = LineBuffer::fromFileBytes(read.value()).text();
     m_encoding = TextCodec::detect(m_bytes);
-    return Result::success();
+    return Result<void>::success();
 }
 
 QString SiteFile::text() const
@@ -128,7 +128,7 @@ QString SiteFile::textOfValidUtf8() const
     return text;
 }
 
-Result SiteFile::save(QStringView memoText)
+Result<void> SiteFile::save(QStringView memoText)
 {
     // Equal texts may have come in different bytes: a line still where it
     // was keeps that place's bytes, so that editing one of them leaves the

@@ -391,7 +391,7 @@ void TMainFrm::FormDestroy()
     // Every file is written before any failure is shown: a box waits for the
     // user, and a session that ends meanwhile must not take an unsaved file with it.
     QStringList failures;
-    for (const Result& saved : {m_slots.save(), m_siteFile.save(siteMemo().siteText())}) {
+    for (const Result<void>& saved : {m_slots.save(), m_siteFile.save(siteMemo().siteText())}) {
         if (saved.failed())
             failures << saved.error();
     }
@@ -588,7 +588,7 @@ bool TMainFrm::eventFilter(QObject* watched, QEvent* event)
 
 void TMainFrm::loadSlots()
 {
-    if (const Result loaded = m_slots.load(); loaded.failed()) {
+    if (const Result<void> loaded = m_slots.load(); loaded.failed()) {
         report(loaded);
         return;
     }
@@ -612,7 +612,7 @@ void TMainFrm::storeSlots()
 
 void TMainFrm::loadSites()
 {
-    if (const Result loaded = m_siteFile.load(); loaded.failed()) {
+    if (const Result<void> loaded = m_siteFile.load(); loaded.failed()) {
         report(loaded);
         return;
     }
@@ -647,7 +647,7 @@ void TMainFrm::setFieldText(int slot, SlotField field, const QString& text)
     }
 }
 
-void TMainFrm::report(const Result& result)
+void TMainFrm::report(const Result<void>& result)
 {
     report(QStringList{result.error()});
 }

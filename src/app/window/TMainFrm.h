@@ -117,7 +117,7 @@ private:
     QString fieldText(int slot, SlotField field) const;
     void setFieldText(int slot, SlotField field, const QString& text);
 
-    void report(const Result& result);
+    void report(const Result<void>& result);
     // One box for all, each error on a line of its own; standard error when quiet.
     void report(const QStringList& errors);
     void centreOnScreen();

@@ -81,7 +81,7 @@ int HandOverTo(const InstanceGuard& guard, int argc, char* argv[])
 {
     constexpr int kAnswerWithinMs = 5000;
     QCoreApplication app(argc, argv);
-    const Result answered = HandOver::send(guard.serverName(), qgetenv("XDG_ACTIVATION_TOKEN"), kAnswerWithinMs);
+    const Result<void> answered = HandOver::send(guard.serverName(), qgetenv("XDG_ACTIVATION_TOKEN"), kAnswerWithinMs);
     if (answered.succeeded())
         return 0;
     return Fail(QStringLiteral("another Dockrunner holds this data folder but cannot be reached (%1); "
@@ -118,7 +118,7 @@ void SetUpApplication()
     QGuiApplication::setDesktopFileName(QStringLiteral("dockrunner"));
     ChildEnvironment::forgetLauncherOnly();
     // Without Arial Black, fontconfig's answer is DejaVu Sans, a face so wide
-    // that help lines no longer fit their panel; Liberation Sans, drawn heavy
+    // that help lines do not fit their panel; Liberation Sans, drawn heavy
     // as the layout asks, keeps Arial's proportions.
     QFont::insertSubstitution(QStringLiteral("Arial Black"), QStringLiteral("Liberation Sans"));
     // Set before the window is built: set later, every widget built would be
@@ -134,7 +134,7 @@ void Listen(InstanceServer& instances, const Start& start)
         qWarning("Dockrunner: cannot lock the data folder; a second start will open a second window");
         return;
     }
-    if (const Result listening = instances.listen(start.guard.serverName()); listening.failed())
+    if (const Result<void> listening = instances.listen(start.guard.serverName()); listening.failed())
         qWarning("Dockrunner: a second start will not find this one: %s", qUtf8Printable(listening.error()));
 }
 

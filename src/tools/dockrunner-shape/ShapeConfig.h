@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Result.h"
 #include "TjvShape.h"
 
 #include <optional>
@@ -43,12 +44,8 @@ struct Command {
     bool help = false;
 };
 
-struct ParseResult {
-    std::optional<Command> command;
-    std::string error; // one line naming the bad option or value
-};
-
-ParseResult ParseCommandLine(const std::vector<std::string>& args);
+// The command, or one line naming the bad option or value.
+Result<Command> ParseCommandLine(const std::vector<std::string>& args);
 std::string HelpText();
 
 // Applies the settings to a control through its published setters.

@@ -17,7 +17,7 @@ namespace {
 // disk never leaves a cut or empty file where an earlier one was.
 int WriteBytes(const std::string& file, const QByteArray& bytes)
 {
-    const Result written = AtomicSave::replace(QString::fromLocal8Bit(file.c_str()), bytes);
+    const Result<void> written = AtomicSave::replace(QString::fromLocal8Bit(file.c_str()), bytes);
     if (written.succeeded())
         return 0;
     std::cerr << "dockrunner-shape: cannot write " << file << ": " << written.error().toStdString() << '\n';
@@ -66,11 +66,11 @@ int main(int argc, char** argv)
 {
     const std::vector<std::string> args(argv + 1, argv + argc);
     const auto parsed = shapecli::ParseCommandLine(args);
-    if (!parsed.command) {
-        std::cerr << "dockrunner-shape: " << parsed.error << '\n';
+    if (parsed.failed()) {
+        std::cerr << "dockrunner-shape: " << parsed.error().toStdString() << '\n';
         return 2;
     }
-    const auto& command = *parsed.command;
+    const shapecli::Command& command = parsed.value();
     if (command.help) {
         std::cout << shapecli::HelpText();
         return 0;

@@ -31,10 +31,11 @@ class CommandLineSplits : public testing::TestWithParam<Split> {};
 
 TEST_P(CommandLineSplits, AsADesktopEntrysExecValue)
 {
-    const SlotCommandLine::Words split = commandLine().split(QString::fromUtf8(GetParam().text));
-    EXPECT_EQ(split.words, GetParam().words);
-    EXPECT_EQ(split.result.error(), GetParam().error);
-    EXPECT_EQ(split.result.failed(), !GetParam().error.isEmpty());
+    const Result<QList<QByteArray>> split = commandLine().split(QString::fromUtf8(GetParam().text));
+    EXPECT_EQ(split.error(), GetParam().error);
+    ASSERT_EQ(split.failed(), !GetParam().error.isEmpty());
+    if (split.succeeded())
+        EXPECT_EQ(split.value(), GetParam().words);
 }
 
 INSTANTIATE_TEST_SUITE_P(SlotCommandLine, CommandLineSplits,

@@ -606,7 +606,7 @@ private slots:
         window->showMinimized();
         InstanceServer server;
         const QString name = QDir(launcher.temporary.path()).filePath(QStringLiteral("socket"));
-        QCOMPARE(server.listen(name), Result::success());
+        QCOMPARE(server.listen(name), Result<void>::success());
         connect(&server, &InstanceServer::summoned, window,
                 [window](const QByteArray& token) { BringToFront(*window, token); });
         const QByteArray slotsBefore = readFile(launcher.slotFilePath());
