@@ -107,7 +107,7 @@ void setUpChild(gpointer data)
     if (setup->folder) {
         [[maybe_unused]] const int entered = ::chdir(setup->folder);
     }
-    MarkInheritedDescriptorsCloseOnExec();
+    markInheritedDescriptorsCloseOnExec();
 }
 
 // The launch context starts from the launcher's own environment: it becomes

@@ -60,7 +60,7 @@ private:
         report(failureFd, ChildFailure::EnterFolder);
     // Marked close-on-exec rather than closed, so that the failure pipe
     // still works until the exec succeeds.
-    MarkInheritedDescriptorsCloseOnExec();
+    markInheritedDescriptorsCloseOnExec();
     ::execve(program, argv, envp);
     report(failureFd, ChildFailure::Exec);
 }

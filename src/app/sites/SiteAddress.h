@@ -13,7 +13,7 @@ inline constexpr QStringView UrlPrefix = u"Http://www.";
 inline constexpr QStringView SchemeOfPrefix = u"Http://";
 
 // "scheme://...": an address's scheme followed by "://".
-inline bool HasScheme(QStringView siteName)
+inline bool hasScheme(QStringView siteName)
 {
     const qsizetype scheme = schemeLength(siteName);
     return scheme > 0 && siteName.sliced(scheme).startsWith(u"://");
@@ -24,9 +24,9 @@ inline bool HasScheme(QStringView siteName)
 // and a mail address ("mailto:..."), which has no "//" but is no site name
 // either. A name that starts with "www." gets only the scheme. Every other
 // name gets the whole prefix.
-inline QString BuildAddress(QStringView siteName)
+inline QString buildAddress(QStringView siteName)
 {
-    if (HasScheme(siteName) || siteName.startsWith(u"mailto:", Qt::CaseInsensitive))
+    if (hasScheme(siteName) || siteName.startsWith(u"mailto:", Qt::CaseInsensitive))
         return siteName.toString();
     const QStringView prefix = siteName.startsWith(u"www.", Qt::CaseInsensitive) ? SchemeOfPrefix : UrlPrefix;
     QString address = prefix.toString();

@@ -26,7 +26,7 @@ bool IsAscii(QByteArrayView bytes)
 // A loaded line as the memo shows it: each line in its own encoding.
 QString ShownText(QByteArrayView bytes)
 {
-    return MemoShownLine(TextCodec::decode(bytes.toByteArray()));
+    return memoShownLine(TextCodec::decode(bytes.toByteArray()));
 }
 
 // Whether the memo's line is the loaded line's text; most lines are plain
@@ -41,9 +41,9 @@ bool SameText(QStringView line, QByteArrayView bytes)
 size_t LoadedHash(QByteArrayView bytes)
 {
     if (IsAscii(bytes))
-        return TextHash(bytes.data(), bytes.size());
+        return textHash(bytes.data(), bytes.size());
     const QString text = ShownText(bytes);
-    return TextHash(text.utf16(), text.size());
+    return textHash(text.utf16(), text.size());
 }
 
 // Where each line of the CR LF text starts.
@@ -70,7 +70,7 @@ void ForEachPiece(QStringView text, F f)
 {
     qsizetype i = 0;
     for (qsizetype at = 0; at < text.size(); ++i) {
-        const MemoLine line = MemoLineAt(text, at);
+        const MemoLine line = memoLineAt(text, at);
         f(i, line.text);
         at = line.next;
     }
@@ -157,7 +157,7 @@ Result<void> SiteFile::save(QStringView memoText)
             bytes.append(kCrLf);
         const qsizetype from = i < loaded && atPlace[i]
             ? i
-            : byText.take(TextHash(line.utf16(), line.size()), taken,
+            : byText.take(textHash(line.utf16(), line.size()), taken,
                           [&](qsizetype other) { return SameText(line, bytesOf(other)); });
         if (from >= 0)
             bytes.append(bytesOf(from));

@@ -251,7 +251,7 @@ void TMainFrm::buildMainPage(QWidget* page)
     layout->setContentsMargins(0, 0, 0, 0);
     m_jvShape1 = new qtshape::ShapeWidget(page);
     m_jvShape1->setObjectName(QStringLiteral("jvShape1"));
-    for (const QString& failed : content::ApplySettings(*m_jvShape1, content::MainShapeSettings))
+    for (const QString& failed : content::applySettings(*m_jvShape1, content::MainShapeSettings))
         qWarning("Dockrunner: jvShape1 does not take %s", qUtf8Printable(failed));
     layout->addWidget(m_jvShape1);
 
@@ -284,7 +284,7 @@ void TMainFrm::buildWebSitesPage(QWidget* page)
     place(m_topper, kTopper);
     // Qt breaks a tooltip's lines at LF alone and would show the CR.
     m_topper->setToolTip(QString::fromLatin1(kTopperHint).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    m_topper->setText(sites::BuildAddress(QString::fromLatin1(kDefaultSite)));
+    m_topper->setText(sites::buildAddress(QString::fromLatin1(kDefaultSite)));
     setTopperColor(Qt::black);
     connect(m_topper, &QToolButton::clicked, this, &TMainFrm::topperClick);
 }

@@ -166,7 +166,7 @@ int RunLauncher(int argc, char* argv[], const Start& start)
     LinuxShell shell(errors, start.childEnvironment);
     // Loads the audio plugin on the first play.
     content::LoadedSoundPlayer sound(content::LoadedSoundPlayer::pluginFileFor(QCoreApplication::applicationDirPath()),
-                                     content::StoredSoundUrl());
+                                     content::storedSoundUrl());
     TMainFrm MainFrm(shell, errors, sound, start.dataFolder);
     errors.setOwner(&MainFrm);
     QObject::connect(&instances, &InstanceServer::summoned, &MainFrm,
@@ -187,7 +187,7 @@ int main(int argc, char* argv[])
     // Before Qt opens descriptors of its own: those handed to the launcher by
     // whoever started it must not reach the programs it starts, including
     // those the desktop's opener starts on its behalf.
-    MarkInheritedDescriptorsCloseOnExec();
+    markInheritedDescriptorsCloseOnExec();
     // Taken before the platform starts, so that nothing it sets for itself
     // reaches the programs the launcher starts.
     const Environment childEnvironment = ChildEnvironment::withoutLauncherOnly(Environment::current());
