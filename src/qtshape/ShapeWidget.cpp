@@ -1,5 +1,6 @@
 #include "ShapeWidget.h"
 
+#include "HatchPatterns.h"
 #include "QtCanvas.h"
 #include "QtColor.h"
 #include "Rop2.h"
@@ -69,7 +70,8 @@ void ShapeWidget::paintEvent(QPaintEvent*)
         return;
     }
     const QPoint at = ControlPosition();
-    const PictureKey key{m_changes, size(), QPoint(((at.x() % 8) + 8) % 8, ((at.y() % 8) + 8) % 8)};
+    const auto phase = [](int at) { return ((at % raster::kHatchPeriod) + raster::kHatchPeriod) % raster::kHatchPeriod; };
+    const PictureKey key{m_changes, size(), QPoint(phase(at.x()), phase(at.y()))};
     if (m_pictureKey != key) {
         // Transparent where the shape leaves the parent alone.
         m_picture = QImage(size(), QImage::Format_ARGB32_Premultiplied);

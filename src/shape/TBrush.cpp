@@ -2,16 +2,32 @@
 
 namespace shape {
 
-void TBrush::Assign(const BrushState& state)
+void TBrush::Change(const BrushState& next)
 {
-    if (state == m_state)
+    if (next == m_state)
         return;
-    m_state = state;
+    m_state = next;
     if (OnChange)
         OnChange(*this);
 }
 
-void TBrush::SetColor(TColor color) { Assign({color, m_state.Style}); }
-void TBrush::SetStyle(TBrushStyle style) { Assign({m_state.Color, style}); }
+void TBrush::SetColor(TColor color)
+{
+    BrushState next = m_state;
+    next.Color = color;
+    Change(next);
+}
+
+void TBrush::SetStyle(TBrushStyle style)
+{
+    BrushState next = m_state;
+    next.Style = style;
+    Change(next);
+}
+
+void TBrush::Assign(const BrushState& state)
+{
+    Change(state);
+}
 
 } // namespace shape

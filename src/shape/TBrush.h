@@ -21,6 +21,9 @@ public:
     std::function<void(const TBrush& sender)> OnChange;
 
 private:
+    // Takes `next` and notifies, only when it differs: the pen's way too.
+    void Change(const BrushState& next);
+
     BrushState m_state;
 };
 

@@ -26,6 +26,7 @@ public:
     std::function<void(const TPen& sender)> OnChange;
 
 private:
+    // Takes `next` and notifies, only when it differs: the brush's way too.
     void Change(const PenState& next);
 
     PenState m_state;
