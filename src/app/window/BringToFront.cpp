@@ -4,7 +4,7 @@
 
 #include <QGuiApplication>
 
-void BringToFront(TMainFrm& window, const QByteArray& activationToken)
+void bringToFront(TMainFrm& window, const QByteArray& activationToken)
 {
     if (window.isMinimized())
         window.showNormal();

@@ -36,7 +36,7 @@
 namespace {
 
 // Every size the build drew into the program's resources.
-QIcon WindowIcon()
+QIcon windowIcon()
 {
     QIcon icon;
     // Compared by hand: a name filter would compile a regular expression.
@@ -53,7 +53,7 @@ QIcon WindowIcon()
     return icon;
 }
 
-QStringList Arguments(int argc, char* argv[])
+QStringList arguments(int argc, char* argv[])
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
@@ -61,14 +61,14 @@ QStringList Arguments(int argc, char* argv[])
     return arguments;
 }
 
-int PrintAndExit(const CommandLine& commandLine)
+int printAndExit(const CommandLine& commandLine)
 {
     std::fputs(qPrintable(commandLine.output()), stdout);
     std::fputs(qPrintable(commandLine.error()), stderr);
     return commandLine.exitCode();
 }
 
-int Fail(const QString& error)
+int fail(const QString& error)
 {
     std::fprintf(stderr, "dockrunner: %s\n", qPrintable(error));
     return 1;
@@ -77,14 +77,14 @@ int Fail(const QString& error)
 // A later start over a data folder that a running launcher holds: it only
 // summons that launcher and ends, without a window and without touching the
 // data files.
-int HandOverTo(const InstanceGuard& guard, int argc, char* argv[])
+int handOverTo(const InstanceGuard& guard, int argc, char* argv[])
 {
     constexpr int kAnswerWithinMs = 5000;
     QCoreApplication app(argc, argv);
     const Result<void> answered = HandOver::send(guard.serverName(), qgetenv("XDG_ACTIVATION_TOKEN"), kAnswerWithinMs);
     if (answered.succeeded())
         return 0;
-    return Fail(QStringLiteral("another Dockrunner holds this data folder but cannot be reached (%1); "
+    return fail(QStringLiteral("another Dockrunner holds this data folder but cannot be reached (%1); "
                                "if none is running, remove %2 from the data folder")
                     .arg(answered.error(), QString::fromLatin1(InstanceGuard::kLockName)));
 }
@@ -95,7 +95,7 @@ struct Hooks {
     QString screenshotFolder;
 };
 
-Hooks ReadHooks()
+Hooks readHooks()
 {
     return {qEnvironmentVariable("DOCKRUNNER_EXIT_AFTER_SHOW"), qEnvironmentVariable("DOCKRUNNER_SCREENSHOTS")};
 }
@@ -111,7 +111,7 @@ struct Start {
 };
 
 // The application as the window expects it, before any widget exists.
-void SetUpApplication()
+void setUpApplication()
 {
     QApplication::setApplicationName(QString::fromLatin1(WindowLayout::kTitle));
     // Lets a Wayland compositor match the window to the installed desktop entry.
@@ -128,7 +128,7 @@ void SetUpApplication()
 
 // Listening before the window reads its files: a later start then finds
 // this one even while a message box about a file holds the start-up.
-void Listen(InstanceServer& instances, const Start& start)
+void listenForLaterStarts(InstanceServer& instances, const Start& start)
 {
     if (start.standing != InstanceGuard::Standing::First) {
         qWarning("Dockrunner: cannot lock the data folder; a second start will open a second window");
@@ -139,13 +139,13 @@ void Listen(InstanceServer& instances, const Start& start)
 }
 
 // Work put off until the window is up, and the hooks the environment asks for.
-void AddFirstPaintHooks(TMainFrm& window, const Hooks& hooks)
+void addFirstPaintHooks(TMainFrm& window, const Hooks& hooks)
 {
     // Reading the icon's images costs milliseconds (Qt looks through its image
     // plugins first); the window's first appearance does not wait for them.
     // Made before the start-up hook: the hook's watcher, made later, is asked
     // first, so the moment it records comes before the icon is read.
-    new AfterFirstPaint(&window, [] { QApplication::setWindowIcon(WindowIcon()); });
+    new AfterFirstPaint(&window, [] { QApplication::setWindowIcon(windowIcon()); });
     if (!hooks.exitAfterShow.isEmpty())
         new FirstPaintExit(&window, hooks.exitAfterShow);
     if (!hooks.screenshotFolder.isEmpty())
@@ -153,14 +153,14 @@ void AddFirstPaintHooks(TMainFrm& window, const Hooks& hooks)
 }
 
 // The launcher itself: the application, its window and what ends it.
-int RunLauncher(int argc, char* argv[], const Start& start)
+int runLauncher(int argc, char* argv[], const Start& start)
 {
     auto pixelsOverConnection = std::make_optional<PixelsOverConnection>();
     QApplication app(argc, argv);
     pixelsOverConnection.reset();
-    SetUpApplication();
+    setUpApplication();
     InstanceServer instances;
-    Listen(instances, start);
+    listenForLaterStarts(instances, start);
 
     MessageBoxReporter errors;
     LinuxShell shell(errors, start.childEnvironment);
@@ -170,11 +170,11 @@ int RunLauncher(int argc, char* argv[], const Start& start)
     TMainFrm MainFrm(shell, errors, sound, start.dataFolder);
     errors.setOwner(&MainFrm);
     QObject::connect(&instances, &InstanceServer::summoned, &MainFrm,
-                     [&MainFrm](const QByteArray& token) { BringToFront(MainFrm, token); });
+                     [&MainFrm](const QByteArray& token) { bringToFront(MainFrm, token); });
     SignalWatcher signalWatcher({SIGTERM, SIGINT, SIGHUP});
     QObject::connect(&signalWatcher, &SignalWatcher::received, &MainFrm, &TMainFrm::endSession);
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &MainFrm, &TMainFrm::endSession);
-    AddFirstPaintHooks(MainFrm, start.hooks);
+    addFirstPaintHooks(MainFrm, start.hooks);
 
     MainFrm.show();
     return app.exec();
@@ -193,21 +193,21 @@ int main(int argc, char* argv[])
     const Environment childEnvironment = ChildEnvironment::withoutLauncherOnly(Environment::current());
     // Read before the application forgets them with the rest of the
     // launcher's own environment.
-    const Hooks hooks = ReadHooks();
+    const Hooks hooks = readHooks();
 
     // All before the platform starts: a mistyped option, a folder that cannot
     // be made or a launcher already running there needs no display.
-    const CommandLine commandLine = CommandLine::parse(Arguments(argc, argv));
+    const CommandLine commandLine = CommandLine::parse(arguments(argc, argv));
     if (commandLine.outcome() == CommandLine::Outcome::Exit)
-        return PrintAndExit(commandLine);
+        return printAndExit(commandLine);
     const DataFolder dataFolder
         = DataFolder::prepare(commandLine, QProcessEnvironment::systemEnvironment(), QDir::currentPath());
     if (!dataFolder.ok())
-        return Fail(dataFolder.error());
+        return fail(dataFolder.error());
     InstanceGuard guard(dataFolder.path(),
                         PrivateFolder::forHandOver(qEnvironmentVariable("XDG_RUNTIME_DIR"), QDir::tempPath()));
     const InstanceGuard::Standing standing = guard.claim();
     if (standing == InstanceGuard::Standing::Running)
-        return HandOverTo(guard, argc, argv);
-    return RunLauncher(argc, argv, {childEnvironment, dataFolder.path(), guard, standing, hooks});
+        return handOverTo(guard, argc, argv);
+    return runLauncher(argc, argv, {childEnvironment, dataFolder.path(), guard, standing, hooks});
 }
