@@ -1,26 +1,14 @@
 #include "SlotHints.h"
 
-#include "CaptionEdit.h"
 #include "FakeShell.h"
-#include "SlotRows.h"
-
-#include <QLineEdit>
-#include <QWidget>
+#include "UnshownRows.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class SlotHintsTest : public testing::Test {
+class SlotHintsTest : public testing::Test, protected UnshownRows {
 protected:
-    SlotHintsTest()
-    {
-        for (int k = 1; k <= SlotStore::kSlots; ++k)
-            rows.setRow(k, {new CaptionEdit(&page), new QLineEdit(&page), new QLineEdit(&page)});
-    }
-
-    QWidget page;
-    SlotRows rows;
     FakeShell shell;
     SlotHints hints{shell};
 };

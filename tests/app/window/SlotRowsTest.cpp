@@ -1,14 +1,12 @@
 #include "SlotRows.h"
 
-#include "CaptionEdit.h"
 #include "LaunchRequest.h"
 #include "SlotFill.h"
 #include "TestFiles.h"
+#include "UnshownRows.h"
 
 #include <QDir>
-#include <QLineEdit>
 #include <QTemporaryDir>
-#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -21,14 +19,8 @@ void PrintTo(const LaunchRequest& request, std::ostream* os)
 namespace {
 
 // The rows of a Configure page that is never shown.
-class SlotRowsTest : public testing::Test {
+class SlotRowsTest : public testing::Test, protected UnshownRows {
 protected:
-    SlotRowsTest()
-    {
-        for (int k = 1; k <= SlotStore::kSlots; ++k)
-            rows.setRow(k, {new CaptionEdit(&page), new QLineEdit(&page), new QLineEdit(&page)});
-    }
-
     // Slot k: folder "/slot/k", program "prog-k", caption "Caption k"; then two lines carried along.
     SlotStore loadedStore()
     {
@@ -45,8 +37,6 @@ protected:
     }
 
     QTemporaryDir folder;
-    QWidget page;
-    SlotRows rows;
 };
 
 TEST_F(SlotRowsTest, EachFieldOfEachSlotIsShownInItsOwnEdit)
