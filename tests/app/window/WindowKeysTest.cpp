@@ -27,7 +27,7 @@ protected:
     {
         auto* keys = new WindowKeys(&window);
         QObject::connect(keys, &WindowKeys::f10Pressed, [this](Qt::KeyboardModifiers m) { f10 << m; });
-        QObject::connect(keys, &WindowKeys::slotKeyPressed, [this](int slot) { slots.push_back(slot); });
+        QObject::connect(keys, &WindowKeys::slotKeyPressed, [this](int slot) { started.push_back(slot); });
     }
 
     static void press(QWidget* receiver, int key, Qt::KeyboardModifiers modifiers = {}, bool autoRepeat = false)
@@ -39,7 +39,7 @@ protected:
     QWidget window;
     KeyLog* edit = new KeyLog(&window);
     QList<Qt::KeyboardModifiers> f10;
-    std::vector<int> slots;
+    std::vector<int> started;
 };
 
 TEST_F(WindowKeysTest, F10WithAnyModifiersIsTheWindowsFromAnyOfItsWidgets)
@@ -57,7 +57,7 @@ TEST_F(WindowKeysTest, FunctionKeysStartTheirSlotsOncePerPress)
     press(edit, Qt::Key_F3, Qt::ShiftModifier);
     press(&window, Qt::Key_F8, Qt::ShiftModifier | Qt::KeypadModifier);
     press(edit, Qt::Key_F2, {}, true);
-    EXPECT_EQ(slots, (std::vector<int>{1, 11, 16}));
+    EXPECT_EQ(started, (std::vector<int>{1, 11, 16}));
     EXPECT_TRUE(edit->seen.isEmpty()) << "a repeat is swallowed too";
 }
 
@@ -71,7 +71,7 @@ TEST_F(WindowKeysTest, OtherKeysAndOtherWindowsKeysPassOn)
     press(edit, Qt::Key_F1, Qt::ControlModifier);
     press(edit, Qt::Key_A);
     EXPECT_TRUE(f10.isEmpty());
-    EXPECT_TRUE(slots.empty());
+    EXPECT_TRUE(started.empty());
     EXPECT_EQ(elsewhere->seen, (QList<int>{Qt::Key_F10, Qt::Key_F1}));
     EXPECT_EQ(edit->seen, (QList<int>{Qt::Key_F9, Qt::Key_F1, Qt::Key_A}));
 }
