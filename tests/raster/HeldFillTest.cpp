@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdio>
 #include <functional>
 #include <random>
 #include <string>
@@ -144,6 +145,20 @@ std::vector<uint32_t> PaintInTurn(const Fills& fills, const SpanRegion* clipRegi
     return pixels;
 }
 
+// Where two pictures of the board first differ, for a failure to name; empty when they do not.
+std::string FirstDifference(const std::vector<uint32_t>& held, const std::vector<uint32_t>& inTurn)
+{
+    for (size_t i = 0; i < held.size(); ++i) {
+        if (held[i] != inTurn[i]) {
+            char text[96];
+            std::snprintf(text, sizeof text, "pixel (%d, %d): held back %08X, in turn %08X", int(i % kWidth),
+                          int(i / kWidth), held[i], inTurn[i]);
+            return text;
+        }
+    }
+    return {};
+}
+
 TEST(HeldFill, EndsAsIfEachFillWerePaintedInTurn)
 {
     Fills growing = NestedRoundRects(2, 0);
@@ -175,7 +190,8 @@ TEST(HeldFill, EndsAsIfEachFillWerePaintedInTurn)
 
     for (const auto& s : sequences) {
         for (const auto& c : clips)
-            EXPECT_EQ(PaintHeld(s.fills, c.region), PaintInTurn(s.fills, c.region)) << s.name << ", " << c.name;
+            EXPECT_EQ(FirstDifference(PaintHeld(s.fills, c.region), PaintInTurn(s.fills, c.region)), "")
+                << s.name << ", " << c.name;
     }
 }
 
