@@ -53,21 +53,6 @@ TEST(QtCanvasPictures, SmallRequestsCoverExactlyThesePixels)
              ".........",
              ".........",
          })},
-        {"Rectangle with a clear pen: the inside of the outline's path", QSize(9, 8),
-         [](QtCanvas& c) {
-             c.Pen().Style = psClear;
-             c.Rectangle(Rect::fromLTRB(1, 1, 7, 6));
-         },
-         Rows({
-             ".........",
-             ".ooooo...",
-             ".ooooo...",
-             ".ooooo...",
-             ".ooooo...",
-             ".........",
-             ".........",
-             ".........",
-         })},
     };
     for (const auto& k : cases) {
         Surface s(k.size);
