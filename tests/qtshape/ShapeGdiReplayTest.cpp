@@ -189,7 +189,8 @@ TEST(ShapeGdiReplay, EveryPixelMatchesGdi)
         trace.write(QByteArray::fromStdString(shapecli::PaintTrace(parsed.value().config)));
         trace.close();
         const auto rendered = shapecli::RenderControl(parsed.value().config, parsed.value().background);
-        ASSERT_TRUE(rendered.image.save(base + ".png")) << cases[i].name.toStdString();
+        ASSERT_TRUE(rendered.succeeded()) << cases[i].name.toStdString() << ": " << rendered.error().toStdString();
+        ASSERT_TRUE(rendered.value().save(base + ".png")) << cases[i].name.toStdString();
         if (cases[i].replay == Replay::Batched) {
             list.write(QString("%1.trace %1.ppm --background 0x00FF00FF\n").arg(base).toUtf8());
             continue;

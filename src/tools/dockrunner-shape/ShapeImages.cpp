@@ -20,21 +20,27 @@ QFont LabelFont()
     return font;
 }
 
-std::string CheckSize(int64_t width, int64_t height)
+Result<void> CheckSize(int64_t width, int64_t height)
 {
+    const QString size = QStringLiteral("(%1 x %2)").arg(width).arg(height);
     if (width <= 0 || height <= 0)
-        return "the image would have no pixels (" + std::to_string(width) + " x " + std::to_string(height) + ")";
+        return Result<void>::failure(QStringLiteral("the image would have no pixels ") + size);
     if (width * height > kMaxImagePixels)
-        return "the image would be too large (" + std::to_string(width) + " x " + std::to_string(height) + ")";
-    return {};
+        return Result<void>::failure(QStringLiteral("the image would be too large ") + size);
+    return Result<void>::success();
 }
 
-QImage Canvas(QSize size, std::optional<TColor> background)
+// A fresh image over `background`, or why there is none.
+Rendered Canvas(int64_t width, int64_t height, std::optional<TColor> background)
 {
-    QImage image(size, background ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
-    if (!image.isNull())
-        image.fill(background ? qtshape::ToQColor(*background) : QColor(Qt::transparent));
-    return image;
+    if (const Result<void> size = CheckSize(width, height); size.failed())
+        return Rendered::failure(size.error());
+    QImage image(QSize(int(width), int(height)),
+                 background ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return Rendered::failure(QStringLiteral("out of memory for the image"));
+    image.fill(background ? qtshape::ToQColor(*background) : QColor(Qt::transparent));
+    return Rendered::success(std::move(image));
 }
 
 // Paints one control with its top-left at the painter's origin.
@@ -50,15 +56,14 @@ void PaintControl(QPainter& painter, const ShapeConfig& config)
 
 Rendered RenderControl(const ShapeConfig& config, std::optional<TColor> background)
 {
-    if (auto error = CheckSize(config.width, config.height); !error.empty())
-        return {{}, error};
-    QImage image = Canvas(QSize(config.width, config.height), background);
-    if (image.isNull())
-        return {{}, "out of memory for the image"};
+    Rendered canvas = Canvas(config.width, config.height, background);
+    if (canvas.failed())
+        return canvas;
+    QImage image = std::move(canvas).value();
     QPainter painter(&image);
     PaintControl(painter, config);
     painter.end();
-    return {image, {}};
+    return Rendered::success(std::move(image));
 }
 
 QSize GalleryLayout::Size() const
@@ -79,16 +84,14 @@ GalleryLayout LayOutGallery(const ShapeConfig& config)
 
 Rendered RenderGallery(const ShapeConfig& config, std::optional<TColor> background)
 {
-    if (auto error = CheckSize(config.width, config.height); !error.empty())
-        return {{}, error};
+    if (const Result<void> size = CheckSize(config.width, config.height); size.failed())
+        return Rendered::failure(size.error());
     const GalleryLayout layout = LayOutGallery(config);
     const int64_t rows = (kShapeTypeCount + GalleryLayout::kColumns - 1) / GalleryLayout::kColumns;
-    if (auto error = CheckSize(int64_t(GalleryLayout::kColumns) * layout.CellWidth(), rows * layout.CellHeight());
-        !error.empty())
-        return {{}, error};
-    QImage image = Canvas(layout.Size(), background);
-    if (image.isNull())
-        return {{}, "out of memory for the image"};
+    Rendered canvas = Canvas(int64_t(GalleryLayout::kColumns) * layout.CellWidth(), rows * layout.CellHeight(), background);
+    if (canvas.failed())
+        return canvas;
+    QImage image = std::move(canvas).value();
     QPainter painter(&image);
     const bool dark = background && qGray(qtshape::ToQColor(*background).rgb()) < 128;
     const QColor ink = dark ? Qt::white : Qt::black;
@@ -113,7 +116,7 @@ Rendered RenderGallery(const ShapeConfig& config, std::optional<TColor> backgrou
                          QFontMetrics(LabelFont()).elidedText(name, Qt::ElideRight, label.width()));
     }
     painter.end();
-    return {image, {}};
+    return Rendered::success(std::move(image));
 }
 
 } // namespace shapecli

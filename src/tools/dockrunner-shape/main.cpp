@@ -35,15 +35,15 @@ int WriteText(const std::string& file, const std::string& text)
 
 int WritePng(const std::string& file, const shapecli::Rendered& rendered)
 {
-    if (rendered.image.isNull()) {
-        std::cerr << "dockrunner-shape: " << rendered.error << '\n';
+    if (rendered.failed()) {
+        std::cerr << "dockrunner-shape: " << rendered.error().toStdString() << '\n';
         return 1;
     }
     // Encoded in memory first: a failed write then names its reason, which
     // the image writer would not pass on.
     QByteArray png;
     QBuffer buffer(&png);
-    if (!buffer.open(QIODevice::WriteOnly) || !rendered.image.save(&buffer, "PNG")) {
+    if (!buffer.open(QIODevice::WriteOnly) || !rendered.value().save(&buffer, "PNG")) {
         std::cerr << "dockrunner-shape: cannot encode the image as PNG\n";
         return 1;
     }
@@ -87,8 +87,8 @@ int main(int argc, char** argv)
     const auto app = StartImaging(argv[0]);
     if (command.pngFile && status == 0) {
         // Each a paint of its own on a fresh image: nothing is kept between them.
-        shapecli::Rendered rendered;
-        for (int32_t i = 0; i < command.repeat; ++i)
+        shapecli::Rendered rendered = shapecli::RenderControl(command.config, command.background);
+        for (int32_t i = 1; i < command.repeat; ++i)
             rendered = shapecli::RenderControl(command.config, command.background);
         status = WritePng(*command.pngFile, rendered);
     }
