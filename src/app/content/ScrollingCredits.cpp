@@ -80,6 +80,14 @@ const QPixmap& ScrollingCredits::textPicture()
     return m_text;
 }
 
+QRectF ScrollingCredits::devicePart(const QPixmap& picture, const QRect& logical)
+{
+    // A picture's source rectangle counts its own pixels, which are device
+    // pixels: the logical rectangle times the ratio it was made at.
+    const qreal ratio = picture.devicePixelRatio();
+    return {logical.x() * ratio, logical.y() * ratio, logical.width() * ratio, logical.height() * ratio};
+}
+
 void ScrollingCredits::paintEvent(QPaintEvent* event)
 {
     const QPixmap& text = textPicture();
@@ -95,7 +103,7 @@ void ScrollingCredits::paintEvent(QPaintEvent* event)
     const QRect textRect(QPoint(0, m_shownTop), text.deviceIndependentSize().toSize());
     const QRect drawn = dirty & textRect & textArea();
     if (!drawn.isEmpty())
-        painter.drawPixmap(drawn, text, drawn.translated(0, -m_shownTop));
+        painter.drawPixmap(QRectF(drawn), text, devicePart(text, drawn.translated(0, -m_shownTop)));
 
     if (!textArea().contains(dirty)) {
         painter.setPen(Qt::black);

@@ -7,6 +7,7 @@
 #include "GraphicLabel.h"
 #include "LaunchRequest.h"
 #include "MainShapeSettings.h"
+#include "ReadableColor.h"
 #include "ScrollingCredits.h"
 #include "ShapeWidget.h"
 #include "Shell.h"
@@ -212,13 +213,8 @@ void TMainFrm::buildPages()
     m_tabber = new TabbedNotebook(kTabsPerRow, kTabRowHeight, kPageMargin, this);
     m_tabber->setObjectName(QStringLiteral("tabber"));
     place(m_tabber, kTabber);
-    QPalette pages = m_tabber->palette();
-    pages.setColor(QPalette::WindowText, Qt::blue);
-    m_tabber->setPalette(pages);
+    applySchemeToPages();
     TabStrip* tabs = m_tabber->tabs();
-    QPalette tabText = tabs->palette();
-    tabText.setColor(QPalette::WindowText, tabText.color(QPalette::ButtonText));
-    tabs->setPalette(tabText);
     tabs->setFont(makeFont(kTabFont));
     connect(m_tabber, &TabbedNotebook::clicked, this, &TMainFrm::tabberClick);
 
@@ -341,9 +337,39 @@ void TMainFrm::buildLister(QWidget* page)
 
 void TMainFrm::setTopperColor(Qt::GlobalColor color)
 {
+    m_topperColor = color;
+    applySchemeToTopper();
+}
+
+void TMainFrm::applySchemeToTopper()
+{
+    // The design's black, or red for a fresh pick, as far as the colour
+    // scheme's button lets it be read: a dark scheme's button takes a light
+    // text, and the red a lighter red.
     QPalette palette = m_topper->palette();
-    palette.setColor(QPalette::ButtonText, color);
+    palette.setColor(QPalette::ButtonText, ReadableColor::on(palette.color(QPalette::Button), m_topperColor));
     m_topper->setPalette(palette);
+}
+
+void TMainFrm::applySchemeToPages()
+{
+    QPalette pages = m_tabber->palette();
+    pages.setColor(QPalette::WindowText, ReadableColor::on(pages.color(QPalette::Window), Qt::blue));
+    m_tabber->setPalette(pages);
+    TabStrip* tabs = m_tabber->tabs();
+    QPalette tabText = tabs->palette();
+    tabText.setColor(QPalette::WindowText, tabText.color(QPalette::ButtonText));
+    tabs->setPalette(tabText);
+}
+
+void TMainFrm::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // The desktop's colour scheme changed: the fixed colours are worked out anew.
+    if (event->type() == QEvent::PaletteChange && m_topper) {
+        applySchemeToPages();
+        applySchemeToTopper();
+    }
 }
 
 void TMainFrm::buildConfigurePage(QWidget* page)
@@ -406,10 +432,24 @@ void TMainFrm::FormKeyDown(int key, Qt::KeyboardModifiers shift)
         return;
     completeWindow();
     m_centreWhenShown = false;
+    const bool grows = width() < kExpandedWidth;
     setFixedSize(kExpandedWidth, kClientHeight);
+    if (grows && isVisible() && placedByCompositor()) {
+        // A Wayland client cannot move its window, and the compositor keeps
+        // a grown window's top-left corner where the collapsed one had it,
+        // which may leave the right column off the screen. A window mapped
+        // anew is placed as at start: at its new size, on the output.
+        hide();
+        show();
+    }
     const QRect screenArea = screen()->geometry();
     moveOnScreen(screenArea.width() / 2 - frameGeometry().width() / 2, frameGeometry().top() - screenArea.top());
     setWindowTitle(QString::fromLatin1(kExpandedCaption));
+}
+
+bool TMainFrm::placedByCompositor()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
 void TMainFrm::closerClick()

@@ -5,6 +5,7 @@
 #include "SlotStore.h"
 #include "WindowLayout.h"
 
+#include <QColor>
 #include <QWidget>
 
 #include <array>
@@ -76,6 +77,7 @@ public:
     void topperClick();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -100,6 +102,9 @@ private:
     void completeWindow();
     static void showAtOnce(QWidget* page, std::initializer_list<QWidget*> made);
     void setTopperColor(Qt::GlobalColor color);
+    // The fixed colours of the design, made readable on the colour scheme's grounds.
+    void applySchemeToTopper();
+    void applySchemeToPages();
     // An empty slot's button leads to the row that fills it.
     void configureSlot(int k);
     // The hint of a slot or preset button, worked out when it is about to show.
@@ -120,6 +125,8 @@ private:
     void report(const Result& result);
     // One box for all, each error on a line of its own; standard error when quiet.
     void report(const QStringList& errors);
+    // Whether the compositor, not the window, decides where windows go (Wayland).
+    static bool placedByCompositor();
     void centreOnScreen();
     void moveOnScreen(int left, int top);
 
@@ -145,6 +152,7 @@ private:
     content::ScrollingCredits* m_helper = nullptr;
     QFrame* m_panel3 = nullptr;
     QToolButton* m_topper = nullptr;
+    QColor m_topperColor;
     sites::SiteMemo* m_memo1 = nullptr;
     QString m_sitesToShow;
     QListView* m_lister = nullptr;
