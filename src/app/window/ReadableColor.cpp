@@ -21,7 +21,7 @@ std::optional<QColor> firstReadable(const QColor& ground, const QColor& wanted, 
     const int step = end > from ? 1 : -1;
     for (int lightness = from; lightness != end + step; lightness += step) {
         const QColor candidate = QColor::fromHslF(hue, saturation, lightness / 255.0f);
-        if (ReadableColor::contrast(candidate, ground) >= ReadableColor::kMinimumContrast)
+        if (ReadableColor::contrast(candidate, ground) >= ReadableColor::kChangedContrast)
             return candidate;
     }
     return std::nullopt;
@@ -47,8 +47,13 @@ QColor ReadableColor::on(const QColor& ground, const QColor& wanted)
         return wanted;
     const std::optional<QColor> darker = firstReadable(ground, wanted, 0);
     const std::optional<QColor> lighter = firstReadable(ground, wanted, 255);
-    if (!darker || !lighter)
-        return darker ? *darker : lighter ? *lighter : wanted;
-    const int from = wanted.lightness();
-    return from - darker->lightness() <= lighter->lightness() - from ? *darker : *lighter;
+    if (darker && lighter) {
+        const int from = wanted.lightness();
+        return from - darker->lightness() <= lighter->lightness() - from ? *darker : *lighter;
+    }
+    if (darker || lighter)
+        return darker ? *darker : *lighter;
+    // A middle grey ground: the better of the two ends.
+    const QColor black(Qt::black), white(Qt::white);
+    return contrast(black, ground) >= contrast(white, ground) ? black : white;
 }
