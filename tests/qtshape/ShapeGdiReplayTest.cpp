@@ -126,6 +126,23 @@ std::vector<Case> Cases()
         for (const char* direction : {"jgdRCMix", "jgdCircIn", "jgdQuatro"})
             add(QString("%1 clipped %2").arg(shape, direction),
                 colours + Size(83, 61, 9, 17) + QStringList{"--shape", shape, "--gradient", "1", "--fill", direction});
+    // Thin tall controls and their mirror, wide flat ones, in every fill of
+    // ellipses and round rectangles: bands a pixel or two wide, corners that
+    // are all of a band.
+    const QSize thin[] = {{7, 255}, {10, 400}, {14, 513}, {255, 7}, {400, 10}, {513, 14}};
+    for (QSize s : thin)
+        for (const char* direction : {"jgdCircOut", "jgdCircIn", "jgdRCMix", "jgdRCModulo"})
+            add(QString("jstRectangle %1 %2x%3").arg(direction).arg(s.width()).arg(s.height()),
+                colours + Size(s.width(), s.height())
+                    + QStringList{"--shape", "jstRectangle", "--gradient", "1", "--fill", direction},
+                s.height() > 20 * s.width() ? Replay::Alone : Replay::Batched);
+    // The launcher's shape as screens at 1.5 and 2 device pixels to one show it.
+    for (const char* scale : {"1.5", "2"})
+        add(QString("launcher's shape at scale %1").arg(scale),
+            QStringList{"--shape", "jstWaggle", "--fill", "jgdRCModulo", "--gradient", "1", "--gradient-color", "clGray",
+                        "--brush-color", "clBlack", "--brush-style", "bsDiagCross", "--pen-color", "clGray",
+                        "--pen-width", "4", "--by-user", "1", "--scale", scale}
+                + Size(525, 625));
     return cases;
 }
 
@@ -186,9 +203,9 @@ TEST(ShapeGdiReplay, EveryPixelMatchesGdi)
         ASSERT_TRUE(parsed.command) << cases[i].name.toStdString() << ": " << parsed.error;
         QFile trace(base + ".trace");
         ASSERT_TRUE(trace.open(QIODevice::WriteOnly));
-        trace.write(QByteArray::fromStdString(shapecli::PaintTrace(parsed.command->config)));
+        trace.write(QByteArray::fromStdString(shapecli::PaintTrace(parsed.command->Painted())));
         trace.close();
-        const auto rendered = shapecli::RenderControl(parsed.command->config, parsed.command->background);
+        const auto rendered = shapecli::RenderControl(parsed.command->Painted(), parsed.command->background);
         ASSERT_TRUE(rendered.image.save(base + ".png")) << cases[i].name.toStdString();
         if (cases[i].replay == Replay::Batched) {
             list.write(QString("%1.trace %1.ppm --background 0x00FF00FF\n").arg(base).toUtf8());
