@@ -20,7 +20,7 @@ std::optional<QColor> firstReadable(const QColor& ground, const QColor& wanted, 
     const int from = wanted.lightness();
     const int step = end > from ? 1 : -1;
     for (int lightness = from; lightness != end + step; lightness += step) {
-        const QColor candidate = QColor::fromHslF(hue, saturation, lightness / 255.0f);
+        const QColor candidate = QColor::fromHslF(hue, saturation, lightness / 255.0f).toRgb();
         if (ReadableColor::contrast(candidate, ground) >= ReadableColor::kChangedContrast)
             return candidate;
     }
@@ -37,8 +37,8 @@ double ReadableColor::luminance(const QColor& color)
 
 double ReadableColor::contrast(const QColor& a, const QColor& b)
 {
-    const auto [darker, lighter] = std::minmax(luminance(a), luminance(b));
-    return (lighter + 0.05) / (darker + 0.05);
+    const double first = luminance(a), second = luminance(b);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
 }
 
 QColor ReadableColor::on(const QColor& ground, const QColor& wanted)

@@ -1,6 +1,7 @@
 #include "TMainFrm.h"
 
 #include "AfterFirstPaint.h"
+#include "ButtonGround.h"
 #include "CaptionEdit.h"
 #include "ErrorReporter.h"
 #include "FirstRun.h"
@@ -345,9 +346,16 @@ void TMainFrm::applySchemeToTopper()
 {
     // The design's black, or red for a fresh pick, as far as the colour
     // scheme's button lets it be read: a dark scheme's button takes a light
-    // text, and the red a lighter red.
+    // text, and the red a lighter red. Text that reads far better than it
+    // must on the palette's colour reads on any shading of it, and the
+    // button's face need not be painted to find out (at start, black on a
+    // light scheme).
+    constexpr double kClearContrast = 7.0;
     QPalette palette = m_topper->palette();
-    palette.setColor(QPalette::ButtonText, ReadableColor::on(palette.color(QPalette::Button), m_topperColor));
+    const QColor text = ReadableColor::contrast(m_topperColor, palette.color(QPalette::Button)) >= kClearContrast
+        ? m_topperColor
+        : ReadableColor::on(ButtonGround::of(*m_topper), m_topperColor);
+    palette.setColor(QPalette::ButtonText, text);
     m_topper->setPalette(palette);
 }
 

@@ -1,3 +1,4 @@
+#include "ButtonGround.h"
 #include "GraphicLabel.h"
 #include "HelpText.h"
 #include "Launcher.h"
@@ -34,7 +35,7 @@ QColor topperColor(const QToolButton* topper)
 // The red of a fresh pick, as readable as the scheme's button lets it be.
 QColor cueRed(const QToolButton* topper)
 {
-    return ReadableColor::on(topper->palette().color(QPalette::Button), Qt::red);
+    return ReadableColor::on(ButtonGround::of(*topper), Qt::red);
 }
 
 // The colour that covers most of the button: its ground as the style paints it.
@@ -252,8 +253,11 @@ private slots:
         } restore;
         QApplication::setPalette(darkAtStart ? darkScheme() : light);
         SitesPage page(crLfLines(kSites));
-        if (darkLater != darkAtStart)
+        if (darkLater != darkAtStart) {
             QApplication::setPalette(darkScheme());
+            // As a desktop's change of scheme does, it reaches the widgets through the event loop.
+            QCoreApplication::processEvents();
+        }
         QCOMPARE(ReadableColor::luminance(paintedGround(page.topper())) < 0.1, darkLater);
 
         const double plain = ReadableColor::contrast(topperColor(page.topper()), paintedGround(page.topper()));
