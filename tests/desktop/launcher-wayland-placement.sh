@@ -41,7 +41,12 @@ window_box() {
     /^\tView / { mine = ($0 ~ "role xdg_toplevel, PID " pid ",") }
     mine && /position:/ { gsub(/[(),]|->/, " "); print $2, $3, $4, $5; exit }'
 }
-box_width() { local b; b=$(window_box "$1"); [ -n "$b" ] && set -- $b && [ $(( $3 - $1 )) -eq "$2" ]; }
+# box_width PID WIDTH: whether that window is WIDTH logical pixels wide.
+box_width() {
+  local x1 y1 x2 y2
+  read -r x1 y1 x2 y2 <<<"$(window_box "$1")"
+  [ -n "$x2" ] && [ $(( x2 - x1 )) -eq "$2" ]
+}
 
 launch "$work/first.log" --data-dir "$work/data"
 first=$launched
