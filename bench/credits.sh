@@ -11,6 +11,8 @@ bench="${1:-$root/build/bench/credits_bench}"
 [ -x "$bench" ] || { echo "no bench at $bench: build it first (ninja -C build credits_bench)" >&2; exit 1; }
 
 . "$root/bench/xvfb-lib.sh"
+# A screen large enough for the whole window at the scale.
+[ "${SCALE:-1}" = 1 ] || XVFB_SCREEN=3840x2160x24
 start_xvfb
 for _ in $(seq 1 "${REPEAT:-3}"); do
   DISPLAY="$display" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="${SCALE:-1}" XDG_RUNTIME_DIR="$work/runtime" "$bench"
