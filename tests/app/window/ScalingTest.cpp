@@ -13,6 +13,7 @@
 #include "WindowLayout.h"
 
 #include <QPainter>
+#include <QScreen>
 
 #include <cmath>
 
@@ -133,6 +134,31 @@ private slots:
             }
         }
         QVERIFY(checked > lines / 2);
+    }
+
+    // Step by step the text rises a logical pixel at a time, moved on screen
+    // and its new row drawn: what the screen then holds is what a paint of
+    // the whole panel draws, at whole and at fractional ratios alike.
+    void theTextScrollsCleanly()
+    {
+        StoppedCredits credits;
+        credits.resize(WindowLayout::kHelper.width, WindowLayout::kHelper.height);
+        credits.placeTextAt(40);
+        credits.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&credits));
+        for (int step = 0; step < 12; ++step) {
+            credits.now += content::CreditsCycle::kStepMs;
+            QTest::qWait(int(content::CreditsCycle::kStepMs) + 10);
+        }
+        QCoreApplication::processEvents();
+        const QImage onScreen = credits.screen()->grabWindow(credits.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage painted = shotOf(&credits);
+        // The offscreen platform's grab of a scaled window holds its first
+        // width x height device pixels (the top left of the panel): the
+        // part both pictures hold is compared.
+        const QRect common = onScreen.rect() & painted.rect();
+        QVERIFY(common.width() >= credits.width() && common.height() >= credits.height());
+        QVERIFY(onScreen.copy(common) == painted.copy(common));
     }
 
     // Every widget shown on a page lies inside the window. The help panel is
