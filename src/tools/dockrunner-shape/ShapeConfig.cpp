@@ -139,8 +139,8 @@ const std::vector<Option>& Options()
         {"--repeat", "N", "paint the control N times (each a full paint) before writing --png or --trace (default 1)",
          Parsed([](const std::string& v) { return ParseInt(v, 1, 1000000); },
                 [](Command& c, int64_t v) { c.repeat = static_cast<int32_t>(v); })},
-        {"--scale", "R", "paint at R device pixels to one of the control's (0.25 to 16, default 1): position, size, "
-                         "pen width, font height and caption position times R, rounded to whole pixels, halves away from zero",
+        {"--scale", "R", "paint the control as a screen of R device pixels to one shows it, 0.25 to 16 (default 1): "
+                         "its pixel measures times R, halves rounded away from zero",
          Parsed([](const std::string& v) { return ParseScale(v); }, [](Command& c, double v) { c.scale = v; })},
         {"--shape", "NAME|N", "outline, e.g. jstWaggle or 34 (default jstRectangle)",
          Parsed(&ParseShape, [](Command& c, uint8_t v) { c.config.shape = v; })},
@@ -254,10 +254,9 @@ std::string HelpText()
 
 ShapeConfig ScaledConfig(const ShapeConfig& config, double ratio)
 {
-    const ScaledConfiguration scaled = ScaledConfiguration{config.left,       config.top,      config.width,
-                                                           config.height,     config.pen.Width, config.font.Height,
-                                                           config.captionX,   config.captionY}
-                                           .ScaledBy(ratio);
+    const ScaledConfiguration own{config.left,     config.top,         config.width,    config.height,
+                                  config.pen.Width, config.font.Height, config.captionX, config.captionY};
+    const ScaledConfiguration scaled = own.ScaledBy(ratio);
     ShapeConfig out = config;
     out.left = scaled.left;
     out.top = scaled.top;
