@@ -10,7 +10,8 @@ exe="$tests"
 
 command -v Xvfb >/dev/null || { [ -n "${CI:-}" ] && fail "Xvfb not found"; echo "SKIPPED: Xvfb not found"; exit 0; }
 unset WAYLAND_DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
+# Large enough for the whole window at scale 2: a grab holds no pixels off the screen.
+Xvfb -displayfd 3 -screen 0 3840x2160x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
 display_server=$!
 display_log="$work/xvfb.log"
 started+=("$display_server")

@@ -5,6 +5,7 @@
 #include <QBasicTimer>
 #include <QElapsedTimer>
 #include <QFont>
+#include <QPainter>
 #include <QPixmap>
 #include <QWidget>
 
@@ -39,6 +40,7 @@ protected:
 private:
     QRect textArea() const;
     const QPixmap& textPicture();
+    void drawBorder(QPainter& painter) const;
     // The part of `picture` that shows `logical`, in the picture's pixels.
     static QRectF devicePart(const QPixmap& picture, const QRect& logical);
     void step();
