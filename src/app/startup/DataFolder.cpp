@@ -7,6 +7,21 @@
 #include <filesystem>
 #include <system_error>
 
+namespace {
+
+// A command line from a key binding or a desktop entry reaches the launcher
+// without a shell, so `~` arrives as it was typed. Only a leading `~` or `~/`
+// means the home folder, as in the slot boxes; `~user` and a `~` further on
+// are names like any other.
+QString withHomeExpanded(const QString& folder, const QProcessEnvironment& environment)
+{
+    if (folder != QLatin1String("~") && !folder.startsWith(QLatin1String("~/")))
+        return folder;
+    return environment.value(QStringLiteral("HOME"), QDir::homePath()) + folder.mid(1);
+}
+
+} // namespace
+
 QString DataFolder::userConfigFolder(const QProcessEnvironment& environment)
 {
     QString base = environment.value(QStringLiteral("XDG_CONFIG_HOME"));
@@ -29,7 +44,7 @@ DataFolder DataFolder::prepare(const CommandLine& commandLine, const QProcessEnv
             folder.m_path = workingFolder;
         return folder;
     case DataFolderChoice::Given:
-        wanted = QDir(workingFolder).absoluteFilePath(commandLine.folder());
+        wanted = QDir(workingFolder).absoluteFilePath(withHomeExpanded(commandLine.folder(), environment));
         break;
     case DataFolderChoice::UserConfig:
         wanted = userConfigFolder(environment);

@@ -1,13 +1,17 @@
 #include "HandOver.h"
 
+#include "PeerUser.h"
+#include "PrivateFolder.h"
 #include "UnixSocketAddress.h"
 
 #include <QDeadlineTimer>
+#include <QFileInfo>
 #include <QThread>
 
 #include <algorithm>
 #include <cerrno>
 #include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace HandOver {
@@ -36,6 +40,7 @@ bool waitFor(int fd, short events, const QDeadlineTimer& deadline)
 bool exchange(int fd, const QByteArray& activationToken, const QDeadlineTimer& deadline)
 {
     const QByteArray line = request(activationToken);
+    // A few bytes into a new connection's empty buffer: sent whole at once.
     if (::send(fd, line.constData(), size_t(line.size()), MSG_NOSIGNAL) != line.size())
         return false;
     QByteArray answer;
@@ -51,15 +56,38 @@ bool exchange(int fd, const QByteArray& activationToken, const QDeadlineTimer& d
     return answer == kDone;
 }
 
-// A connected socket to the running launcher, or -1 while none listens.
+enum class Found { Nothing, OurSocket, SomethingElse };
+
+// What is at the socket's path, the path itself looked at, not what a link
+// there points to.
+Found whatIsAt(const char* path)
+{
+    struct stat status {};
+    if (::lstat(path, &status) != 0)
+        return Found::Nothing;
+    return S_ISSOCK(status.st_mode) && status.st_uid == ::getuid() ? Found::OurSocket : Found::SomethingElse;
+}
+
+// A connected socket to the running launcher, or -1 while none listens or
+// its queue is full. Never blocks: a full queue would hold a blocking
+// connect past any deadline.
 int connectTo(const sockaddr_un& address)
 {
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd >= 0 && ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
         return fd;
     if (fd >= 0)
         ::close(fd);
     return -1;
+}
+
+Result summon(int fd, const QByteArray& activationToken, const QDeadlineTimer& deadline)
+{
+    if (!peerIsThisUser(fd))
+        return Result::failure(QStringLiteral("the hand-over socket is served by another user"));
+    if (!exchange(fd, activationToken, deadline))
+        return Result::failure(QStringLiteral("no answer in time"));
+    return Result::success();
 }
 
 } // namespace
@@ -84,23 +112,28 @@ std::optional<QByteArray> tokenOf(QByteArrayView line)
     return rest.toByteArray();
 }
 
-bool send(const QString& serverName, const QByteArray& activationToken, int timeoutMs)
+Result send(const QString& serverName, const QByteArray& activationToken, int timeoutMs)
 {
     const QDeadlineTimer deadline(timeoutMs);
+    if (const Result folder = PrivateFolder::make(QFileInfo(serverName).path()); folder.failed())
+        return folder;
     const std::optional<sockaddr_un> address = UnixSocketAddress(serverName);
     if (!address)
-        return false;
+        return Result::failure(QStringLiteral("the socket path %1 is too long").arg(serverName));
     // The running launcher takes its lock a moment before it listens: a start
     // in that moment finds no one yet and tries again.
     while (!deadline.hasExpired()) {
-        if (const int fd = connectTo(*address); fd >= 0) {
-            const bool answered = exchange(fd, activationToken, deadline);
+        const Found found = whatIsAt(address->sun_path);
+        if (found == Found::SomethingElse)
+            return Result::failure(QStringLiteral("%1 is not a socket of this user's").arg(serverName));
+        if (const int fd = found == Found::OurSocket ? connectTo(*address) : -1; fd >= 0) {
+            const Result summoned = summon(fd, activationToken, deadline);
             ::close(fd);
-            return answered;
+            return summoned;
         }
         QThread::msleep(50);
     }
-    return false;
+    return Result::failure(QStringLiteral("no answer in time"));
 }
 
 } // namespace HandOver

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Result.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -21,7 +23,10 @@ QByteArray request(const QByteArray& activationToken);
 std::optional<QByteArray> tokenOf(QByteArrayView line);
 
 // Connects to `serverName` and summons the running launcher, trying again
-// while it may still be starting. Returns whether it answered in time.
-bool send(const QString& serverName, const QByteArray& activationToken, int timeoutMs);
+// while it may still be starting. Succeeds once it has answered; fails when
+// it does not answer in time, and at once when the socket's folder is not
+// this user's alone or what answers is not this user's: a request carries
+// the activation token, which is for the user's own launcher only.
+Result send(const QString& serverName, const QByteArray& activationToken, int timeoutMs);
 
 } // namespace HandOver

@@ -3,7 +3,6 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -16,8 +15,7 @@ namespace {
 QString socketName(const QString& canonicalFolder, const QString& runtimeFolder)
 {
     const QByteArray hash = QCryptographicHash::hash(canonicalFolder.toUtf8(), QCryptographicHash::Sha256).toHex();
-    // The user id keeps users apart in a shared temporary folder; socket
-    // paths are short (108 bytes), so the hash is cut.
+    // Socket paths are short (108 bytes), so the hash is cut.
     const QString name = QStringLiteral("dockrunner-%1-%2").arg(::getuid()).arg(QString::fromLatin1(hash.left(24)));
     return QDir(runtimeFolder).filePath(name);
 }
@@ -76,11 +74,4 @@ void InstanceGuard::writeOwner() const
     // Without its note the lock holds all the same.
     [[maybe_unused]] const bool noted
         = ::ftruncate(m_lockFile, 0) == 0 && ::write(m_lockFile, owner.constData(), owner.size()) == owner.size();
-}
-
-QString InstanceGuard::runtimeFolder(const QString& xdgRuntimeDir)
-{
-    if (QDir::isAbsolutePath(xdgRuntimeDir) && QFileInfo(xdgRuntimeDir).isDir())
-        return xdgRuntimeDir;
-    return QDir::tempPath();
 }

@@ -21,8 +21,7 @@ public:
     static constexpr const char* kLockName = ".dockrunner.lock";
 
     // `canonicalFolder` is the data folder's canonical path; `runtimeFolder`
-    // the folder for the hand-over socket (XDG_RUNTIME_DIR, or the temporary
-    // folder when there is none).
+    // the folder for the hand-over socket (PrivateFolder::forHandOver).
     InstanceGuard(const QString& canonicalFolder, const QString& runtimeFolder);
     // Lets go of the lock and removes its file.
     ~InstanceGuard();
@@ -35,9 +34,6 @@ public:
     // so that every start over the same folder, however it was spelt, meets
     // the same launcher, and different folders never meet.
     const QString& serverName() const { return m_serverName; }
-
-    // Where the hand-over socket lives for this environment.
-    static QString runtimeFolder(const QString& xdgRuntimeDir);
 
 private:
     void writeOwner() const;

@@ -1,10 +1,14 @@
 #include "InstanceServer.h"
 
 #include "HandOver.h"
+#include "PeerUser.h"
+#include "PrivateFolder.h"
 #include "UnixSocketAddress.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <cerrno>
 #include <cstring>
@@ -13,8 +17,6 @@
 
 namespace {
 
-// A request is one short line; a peer that sends more is not a launcher.
-constexpr qsizetype kLongestRequest = 1024;
 constexpr int kBacklog = 8;
 
 QString lastError()
@@ -22,19 +24,18 @@ QString lastError()
     return QString::fromLocal8Bit(std::strerror(errno));
 }
 
-// Whether the peer runs as this user: the socket's mode keeps others out,
-// and this holds even where a file system ignores that mode.
-bool sameUser(int fd)
+// Failures that say nothing about the system's state: the next accept may
+// well succeed.
+bool passing(int error)
 {
-    ucred peer{};
-    socklen_t size = sizeof peer;
-    return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == ::getuid();
+    return error == EINTR || error == ECONNABORTED;
 }
 
 } // namespace
 
-InstanceServer::InstanceServer(QObject* parent)
+InstanceServer::InstanceServer(HandOverLimits limits, QObject* parent)
     : QObject(parent)
+    , m_limits(limits)
 {
 }
 
@@ -50,6 +51,8 @@ InstanceServer::~InstanceServer()
 
 Result InstanceServer::listen(const QString& serverName)
 {
+    if (const Result folder = PrivateFolder::make(QFileInfo(serverName).path()); folder.failed())
+        return folder;
     const std::optional<sockaddr_un> address = UnixSocketAddress(serverName);
     if (!address)
         return Result::failure(QStringLiteral("the socket path %1 is too long").arg(serverName));
@@ -75,37 +78,60 @@ Result InstanceServer::listen(const QString& serverName)
 
 void InstanceServer::accept()
 {
-    int fd = -1;
-    while ((fd = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK)) >= 0) {
-        if (!sameUser(fd)) {
-            ::close(fd);
+    while (m_peers.size() < m_limits.mostPeers) {
+        const int fd = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (fd >= 0) {
+            addPeer(fd);
             continue;
         }
-        auto* notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
-        connect(notifier, &QSocketNotifier::activated, this, [this, fd] { readRequest(fd); });
-        m_peers.insert(fd, Peer{notifier, {}});
+        if (passing(errno))
+            continue;
+        // Out of descriptors or memory, the connection still waits in the
+        // queue and the notifier would fire again at once: a busy loop until
+        // the system has room. Waiting a moment gives it the time to free some.
+        if (errno != EAGAIN && errno != EWOULDBLOCK)
+            pauseAccepting(m_limits.pauseAfterFailureMs);
+        return;
     }
+    // Those beyond the limit wait in the queue until a peer goes.
+    pauseAccepting(-1);
+}
+
+void InstanceServer::addPeer(int fd)
+{
+    if (!peerIsThisUser(fd)) {
+        ::close(fd);
+        return;
+    }
+    auto* notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, [this, fd] { readRequest(fd); });
+    // Owned by the notifier: a peer dropped sooner takes its timer along, so
+    // a later peer on the same descriptor is never dropped by an old timer.
+    QTimer::singleShot(m_limits.requestWithinMs, notifier, [this, fd] { drop(fd); });
+    m_peers.insert(fd, Peer{notifier, RequestReader()});
 }
 
 void InstanceServer::readRequest(int fd)
 {
-    Peer& peer = m_peers[fd];
+    RequestReader& request = m_peers[fd].request;
     char buffer[256];
     ssize_t n = 0;
-    while ((n = ::read(fd, buffer, sizeof buffer)) > 0)
-        peer.received.append(buffer, n);
-    const qsizetype end = peer.received.indexOf('\n');
-    if (end < 0) {
-        // Still waiting for the line, unless the peer is gone or talks too much.
-        if (n == 0 || (n < 0 && errno != EAGAIN && errno != EINTR) || peer.received.size() > kLongestRequest)
+    while (request.verdict() == RequestReader::Verdict::Waiting && (n = ::read(fd, buffer, sizeof buffer)) > 0)
+        request.add(QByteArrayView(buffer, n));
+    switch (request.verdict()) {
+    case RequestReader::Verdict::Waiting:
+        // Still waiting for the line, unless the peer is gone.
+        if (n == 0 || (n < 0 && errno != EAGAIN && errno != EINTR))
             drop(fd);
         return;
-    }
-    const std::optional<QByteArray> token = HandOver::tokenOf(QByteArrayView(peer.received).first(end));
-    if (token) {
-        emit summoned(*token);
+    case RequestReader::Verdict::Summoned: {
+        emit summoned(request.token());
         // A few bytes into an empty socket buffer: written whole or not at all.
         [[maybe_unused]] const ssize_t written = ::write(fd, HandOver::kDone.data(), size_t(HandOver::kDone.size()));
+        break;
+    }
+    case RequestReader::Verdict::Refused:
+        break;
     }
     drop(fd);
 }
@@ -115,4 +141,23 @@ void InstanceServer::drop(int fd)
     const Peer peer = m_peers.take(fd);
     delete peer.notifier;
     ::close(fd);
+    if (m_paused && m_peers.size() < m_limits.mostPeers)
+        resumeAccepting();
+}
+
+// Stops listening for a while, or until a peer goes when `forMs` is -1.
+void InstanceServer::pauseAccepting(int forMs)
+{
+    m_paused = true;
+    m_notifier->setEnabled(false);
+    if (forMs >= 0)
+        QTimer::singleShot(forMs, this, &InstanceServer::resumeAccepting);
+}
+
+void InstanceServer::resumeAccepting()
+{
+    if (!m_paused || m_peers.size() >= m_limits.mostPeers)
+        return;
+    m_paused = false;
+    m_notifier->setEnabled(true);
 }

@@ -16,4 +16,7 @@ void BringToFront(TMainFrm& window, const QByteArray& activationToken)
     if (!activationToken.isEmpty() && QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
         qputenv("XDG_ACTIVATION_TOKEN", activationToken);
     window.activateWindow();
+    // Qt 6.4 leaves it set, and the desktop's opener would hand a spent token
+    // of a later start to the next program it opens.
+    qunsetenv("XDG_ACTIVATION_TOKEN");
 }

@@ -14,6 +14,7 @@
 #include "MessageBoxReporter.h"
 #include "PageShots.h"
 #include "PixelsOverConnection.h"
+#include "PrivateFolder.h"
 #include "SignalWatcher.h"
 #include "StoredSound.h"
 #include "TMainFrm.h"
@@ -80,11 +81,12 @@ int HandOverTo(const InstanceGuard& guard, int argc, char* argv[])
 {
     constexpr int kAnswerWithinMs = 5000;
     QCoreApplication app(argc, argv);
-    if (HandOver::send(guard.serverName(), qgetenv("XDG_ACTIVATION_TOKEN"), kAnswerWithinMs))
+    const Result answered = HandOver::send(guard.serverName(), qgetenv("XDG_ACTIVATION_TOKEN"), kAnswerWithinMs);
+    if (answered.succeeded())
         return 0;
-    return Fail(QStringLiteral("another Dockrunner holds this data folder but does not answer; "
-                               "if none is running, remove %1 from the data folder")
-                    .arg(QString::fromLatin1(InstanceGuard::kLockName)));
+    return Fail(QStringLiteral("another Dockrunner holds this data folder but cannot be reached (%1); "
+                               "if none is running, remove %2 from the data folder")
+                    .arg(answered.error(), QString::fromLatin1(InstanceGuard::kLockName)));
 }
 
 // The hooks for measuring and showing the launcher.
@@ -202,7 +204,8 @@ int main(int argc, char* argv[])
         = DataFolder::prepare(commandLine, QProcessEnvironment::systemEnvironment(), QDir::currentPath());
     if (!dataFolder.ok())
         return Fail(dataFolder.error());
-    InstanceGuard guard(dataFolder.path(), InstanceGuard::runtimeFolder(qEnvironmentVariable("XDG_RUNTIME_DIR")));
+    InstanceGuard guard(dataFolder.path(),
+                        PrivateFolder::forHandOver(qEnvironmentVariable("XDG_RUNTIME_DIR"), QDir::tempPath()));
     const InstanceGuard::Standing standing = guard.claim();
     if (standing == InstanceGuard::Standing::Running)
         return HandOverTo(guard, argc, argv);

@@ -72,6 +72,32 @@ TEST(DataFolder, DataDirIsCreatedWithItsParentsAndResolvedAgainstTheWorkingFolde
     EXPECT_EQ(folder.path(), QFileInfo(scratch.filePath(QStringLiteral("new/and/deeper"))).canonicalFilePath());
 }
 
+// A desktop entry's or a key binding's command line reaches the launcher
+// without a shell: a leading `~` is the launcher's to expand.
+TEST(DataFolder, DataDirExpandsOnlyALeadingTilde)
+{
+    QTemporaryDir scratch;
+    const QString home = scratch.filePath(QStringLiteral("home"));
+    struct Row {
+        const char* given;
+        QString expected;
+    };
+    const Row rows[] = {
+        {"~", home},
+        {"~/x", home + QStringLiteral("/x")},
+        {"~x", scratch.filePath(QStringLiteral("~x"))},
+        {"a/~/b", scratch.filePath(QStringLiteral("a/~/b"))},
+    };
+    ASSERT_TRUE(QDir().mkpath(home));
+    for (const Row& row : rows) {
+        const DataFolder folder = DataFolder::prepare(line({QStringLiteral("--data-dir=") + QLatin1String(row.given)}),
+                                                      environment({{"HOME", qPrintable(home)}}), scratch.path());
+        ASSERT_TRUE(folder.ok()) << row.given << ": " << qPrintable(folder.error());
+        EXPECT_EQ(folder.path(), QFileInfo(row.expected).canonicalFilePath()) << row.given;
+    }
+    EXPECT_FALSE(QFileInfo::exists(scratch.filePath(QStringLiteral("~")))) << "a folder named ~ was made";
+}
+
 TEST(DataFolder, DataDirXdgCreatesThePerUserFolder)
 {
     QTemporaryDir home;

@@ -1,20 +1,31 @@
 #include "HandOver.h"
 #include "InstanceGuard.h"
 #include "InstanceServer.h"
+#include "PrivateFolder.h"
 #include "TestFiles.h"
+#include "UnixSocketAddress.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QFile>
 #include <QLockFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <atomic>
+#include <cstring>
+#include <string>
 #include <thread>
 
 #include <csignal>
 
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,7 +36,10 @@ namespace {
 struct LaterStart {
     LaterStart(const QString& serverName, const QByteArray& token, int timeoutMs)
         : thread([=, this] {
-            answered = HandOver::send(serverName, token, timeoutMs);
+            const Result result = HandOver::send(serverName, token, timeoutMs);
+            answered = result.succeeded();
+            if (result.failed())
+                error = result.error().toStdString();
             finished = true;
         })
     {
@@ -34,8 +48,35 @@ struct LaterStart {
 
     std::atomic<bool> answered = false;
     std::atomic<bool> finished = false;
+    std::string error; // read once finished
+
     std::thread thread;
 };
+
+// A client that connects and then says nothing, as a stuck or hostile peer.
+int silentClient(const QString& serverName)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray path = QFile::encodeName(serverName);
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Whether the server has closed its end of `fd`.
+bool closedByServer(int fd)
+{
+    pollfd watched{fd, POLLIN, 0};
+    char byte = 0;
+    return ::poll(&watched, 1, 0) == 1 && ::read(fd, &byte, 1) == 0;
+}
+
+constexpr uid_t kOtherUser = 61001;
 
 } // namespace
 
@@ -143,6 +184,133 @@ private slots:
         QCOMPARE(summoned.count(), 2);
         QCOMPARE(summoned[0][0].toByteArray(), QByteArray("token-1withbreaks"));
         QCOMPARE(summoned[1][0].toByteArray(), QByteArray());
+    }
+
+    // Where XDG_RUNTIME_DIR is missing or not private, the socket goes to a
+    // per-user folder in the shared temporary folder, and only a folder that
+    // is this user's alone is used.
+    void onlyAPrivateFolderHoldsTheSocket()
+    {
+        QTemporaryDir scratch;
+        const auto at = [&](const char* name) { return scratch.filePath(QString::fromLatin1(name)); };
+        QVERIFY(QDir().mkdir(at("private")));
+        QCOMPARE(::chmod(QFile::encodeName(at("private")).constData(), 0700), 0);
+        QVERIFY(QDir().mkdir(at("open")));
+        QCOMPARE(::chmod(QFile::encodeName(at("open")).constData(), 0755), 0);
+        QVERIFY(QFile::link(at("private"), at("link")));
+        writeFile(at("file"), "x");
+
+        QVERIFY(PrivateFolder::make(at("new")).succeeded());
+        struct stat made {};
+        QCOMPARE(::stat(QFile::encodeName(at("new")).constData(), &made), 0);
+        QCOMPARE(made.st_mode & 0777, mode_t(0700));
+        QVERIFY(PrivateFolder::make(at("private")).succeeded());
+        for (const char* refused : {"open", "link", "file"})
+            QVERIFY2(PrivateFolder::make(at(refused)).failed(), refused);
+        if (::getuid() == 0) {
+            QVERIFY(QDir().mkdir(at("theirs")));
+            QCOMPARE(::chown(QFile::encodeName(at("theirs")).constData(), kOtherUser, kOtherUser), 0);
+            QCOMPARE(::chmod(QFile::encodeName(at("theirs")).constData(), 0700), 0);
+            QVERIFY(PrivateFolder::make(at("theirs")).error().contains(QLatin1String("another user")));
+        }
+
+        const QString ownFolder = scratch.filePath(QStringLiteral("dockrunner-runtime-%1").arg(::getuid()));
+        QCOMPARE(PrivateFolder::forHandOver(at("private"), scratch.path()), at("private"));
+        for (const QString& unusable : {QString(), QStringLiteral("relative"), at("open"), at("link"), at("gone")})
+            QCOMPARE(PrivateFolder::forHandOver(unusable, scratch.path()), ownFolder);
+    }
+
+    // A later start sends its token only to this user's own launcher: what
+    // stands at the socket's path in its place is refused at once.
+    void aLaterStartTrustsOnlyItsOwnLauncher()
+    {
+        QTemporaryDir runtime;
+        QTemporaryDir elsewhere;
+        InstanceServer real;
+        QCOMPARE(real.listen(elsewhere.filePath(QStringLiteral("socket"))), Result::success());
+        QSignalSpy summoned(&real, &InstanceServer::summoned);
+        QVERIFY(QFile::link(elsewhere.filePath(QStringLiteral("socket")), runtime.filePath(QStringLiteral("link"))));
+        writeFile(runtime.filePath(QStringLiteral("file")), "");
+        QVERIFY(QDir(runtime.path()).mkdir(QStringLiteral("open")));
+        QCOMPARE(::chmod(QFile::encodeName(runtime.filePath(QStringLiteral("open"))).constData(), 0777), 0);
+        InstanceServer inOpenFolder;
+        QVERIFY(inOpenFolder.listen(runtime.filePath(QStringLiteral("open/socket"))).failed());
+
+        for (const char* path : {"link", "file", "open/socket"}) {
+            QElapsedTimer clock;
+            clock.start();
+            LaterStart later(runtime.filePath(QString::fromLatin1(path)), "secret", 5000);
+            QTRY_VERIFY(later.finished);
+            QVERIFY2(!later.answered, path);
+            QVERIFY2(clock.elapsed() < 4000, path); // refused, not waited out
+        }
+        QCOMPARE(summoned.count(), 0);
+    }
+
+    // The kernel's word on who serves the socket, for a socket file that
+    // looks like this user's own.
+    void aLauncherOfAnotherUserIsNotSummoned()
+    {
+        if (::getuid() != 0)
+            QSKIP("needs root to serve a socket as another user");
+        QTemporaryDir runtime;
+        const QString name = runtime.filePath(QStringLiteral("socket"));
+        int ready[2];
+        QCOMPARE(pipe(ready), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            // Bound as this user, served as another: the credentials a peer
+            // sees are those of the listening call.
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            const std::optional<sockaddr_un> address = UnixSocketAddress(name);
+            if (::bind(fd, reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0
+                || ::setresuid(kOtherUser, kOtherUser, kOtherUser) != 0 || ::listen(fd, 1) != 0)
+                _exit(1);
+            [[maybe_unused]] const ssize_t said = write(ready[1], "y", 1);
+            const int peer = ::accept(fd, nullptr, nullptr);
+            char request[64] = {};
+            const ssize_t n = ::read(peer, request, sizeof request);
+            _exit(n > 0 ? 2 : 0);
+        }
+        char byte = 0;
+        QCOMPARE(read(ready[0], &byte, 1), 1);
+        {
+            LaterStart later(name, "secret", 3000);
+            QTRY_VERIFY(later.finished);
+            QVERIFY(!later.answered);
+            QVERIFY2(QString::fromStdString(later.error).contains(QLatin1String("another user")), later.error.c_str());
+        }
+        int status = -1;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QCOMPARE(WEXITSTATUS(status), 0); // it read nothing
+    }
+
+    // Peers that connect and say nothing are dropped after a while, and no
+    // more than a few are held at once: they cannot use up the launcher's
+    // descriptors, and a later start still gets through.
+    void silentPeersAreDroppedAndFewAreHeld()
+    {
+        QTemporaryDir runtime;
+        const QString name = runtime.filePath(QStringLiteral("socket"));
+        InstanceServer server({.requestWithinMs = 300, .mostPeers = 4, .pauseAfterFailureMs = 100});
+        QCOMPARE(server.listen(name), Result::success());
+        QList<int> clients;
+        for (int i = 0; i < 8; ++i)
+            clients << silentClient(name);
+        QVERIFY(!clients.contains(-1));
+        QTRY_COMPARE(server.peerCount(), 4);
+        QTest::qWait(100);
+        QCOMPARE(server.peerCount(), 4);
+        QTRY_VERIFY_WITH_TIMEOUT(std::all_of(clients.begin(), clients.end(), closedByServer), 5000);
+        QCOMPARE(server.peerCount(), 0);
+        for (int fd : clients)
+            ::close(fd);
+
+        QSignalSpy summoned(&server, &InstanceServer::summoned);
+        LaterStart later(name, "after", 5000);
+        QTRY_VERIFY(later.finished);
+        QVERIFY(later.answered);
+        QCOMPARE(summoned.count(), 1);
     }
 
     void noAnswerIsAFailureAfterTheTimeout()

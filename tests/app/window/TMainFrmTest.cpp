@@ -614,7 +614,7 @@ private slots:
         std::atomic<bool> answered = false;
         std::atomic<bool> finished = false;
         std::thread later([&] {
-            answered = HandOver::send(name, "token", 5000);
+            answered = HandOver::send(name, "token", 5000).succeeded();
             finished = true;
         });
         QTRY_VERIFY(finished);
