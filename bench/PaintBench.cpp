@@ -2,6 +2,7 @@
 // image, each beside one QImage::fill of the same image: the counter
 // `fills` is how many such fills one paint costs.
 #include "QtCanvas.h"
+#include "ScaledPaint.h"
 #include "ShapeTypes.h"
 #include "ShapeWidget.h"
 #include "TjvShape.h"
@@ -70,6 +71,17 @@ void BM_PaintLauncherShape(benchmark::State& state)
     PaintBesideFill(state, control);
 }
 BENCHMARK(BM_PaintLauncherShape)->Args({525, 625})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
+
+// The launcher's shape as a screen at a device pixel ratio shows it (the
+// argument in hundredths): the control scaled as the widget scales it.
+void BM_PaintLauncherShapeAtScale(benchmark::State& state)
+{
+    TjvShape control;
+    ConfigureLauncherShape(control, jstWaggle, jgdRCModulo, 525, 625);
+    const ScaledPaint scaled(control, nullptr, double(state.range(0)) / 100.0);
+    PaintBesideFill(state, control);
+}
+BENCHMARK(BM_PaintLauncherShapeAtScale)->Arg(100)->Arg(150)->Arg(200)->Unit(benchmark::kMillisecond);
 
 void BM_PaintRectangleFill(benchmark::State& state)
 {

@@ -14,7 +14,7 @@ trap cleanup EXIT
 start_xvfb() {
   # Without -noreset the server resets each time one measured program ends,
   # and turns away the next if it connects during the reset.
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
+  Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
   xvfb_pid=$!
   for _ in $(seq 1 100); do [ -s "$work/display" ] && break; sleep 0.05; done
   display=":$(cat "$work/display")"

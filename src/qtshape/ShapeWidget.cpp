@@ -4,6 +4,8 @@
 #include "QtCanvas.h"
 #include "QtColor.h"
 #include "Rop2.h"
+#include "ScaledConfiguration.h"
+#include "ScaledPaint.h"
 
 #include <QMetaMethod>
 #include <QPainter>
@@ -63,24 +65,34 @@ void ShapeWidget::paintEvent(QPaintEvent*)
     SyncBounds();
     SyncUserDrawHook();
     QPainter painter(this);
+    const qreal ratio = devicePixelRatioF();
     if (!KeepsItsPicture()) {
         m_pictureKey.reset();
         m_picture = QImage();
-        PaintControl(painter);
+        // At one pixel per pixel the control paints on the widget itself,
+        // where its pen modes read what lies beneath.
+        if (ratio == 1.0) {
+            PaintControl(painter);
+            return;
+        }
+        PaintPicture(ratio);
+        painter.drawImage(QPoint(0, 0), m_picture);
         return;
     }
-    const QPoint at = ControlPosition();
+    const QPoint at = ScaledPosition(ratio);
     const auto phase = [](int at) { return ((at % raster::kHatchPeriod) + raster::kHatchPeriod) % raster::kHatchPeriod; };
-    const PictureKey key{m_changes, size(), QPoint(phase(at.x()), phase(at.y()))};
+    const PictureKey key{m_changes, size(), QPoint(phase(at.x()), phase(at.y())), ratio};
     if (m_pictureKey != key) {
-        // Transparent where the shape leaves the parent alone.
-        m_picture = QImage(size(), QImage::Format_ARGB32_Premultiplied);
-        m_picture.fill(Qt::transparent);
-        QPainter onPicture(&m_picture);
-        PaintControl(onPicture);
+        PaintPicture(ratio);
         m_pictureKey = key;
     }
     painter.drawImage(QPoint(0, 0), m_picture);
+}
+
+QPoint ShapeWidget::ScaledPosition(qreal ratio) const
+{
+    const QPoint at = ControlPosition();
+    return {shape::ScaledConfiguration::Scaled(at.x(), ratio), shape::ScaledConfiguration::Scaled(at.y(), ratio)};
 }
 
 void ShapeWidget::PaintControl(QPainter& painter)
@@ -88,6 +100,24 @@ void ShapeWidget::PaintControl(QPainter& painter)
     ++m_controlPaints;
     QtCanvas canvas(painter, ControlPosition(), size());
     m_control.PaintOn(canvas);
+}
+
+void ShapeWidget::PaintPicture(qreal ratio)
+{
+    // The picture the same control paints at `ratio` times its size, one
+    // image pixel to a device pixel; transparent where the shape leaves the
+    // parent alone.
+    const shape::ScaledPaint scaled(m_control, this, ratio);
+    m_picture = QImage(QSize(m_control.Width(), m_control.Height()).expandedTo(QSize(1, 1)),
+                       QImage::Format_ARGB32_Premultiplied);
+    m_picture.fill(Qt::transparent);
+    {
+        QPainter onPicture(&m_picture);
+        ++m_controlPaints;
+        QtCanvas canvas(onPicture, QPoint(m_control.Left(), m_control.Top()), m_picture.size());
+        m_control.PaintOn(canvas);
+    }
+    m_picture.setDevicePixelRatio(ratio);
 }
 
 bool ShapeWidget::KeepsItsPicture() const

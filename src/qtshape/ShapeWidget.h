@@ -181,6 +181,10 @@ private:
     // the pixels beneath (they may have changed) nor when a user hook draws.
     bool KeepsItsPicture() const;
     void PaintControl(QPainter& painter);
+    // The control's position in device pixels at `ratio`.
+    QPoint ScaledPosition(qreal ratio) const;
+    // Paints the control into m_picture at the device's resolution.
+    void PaintPicture(qreal ratio);
     // Runs `set` and emits `changed` when the property that `read` reads
     // has another value afterwards.
     template <typename Read, typename Changed, typename Set>
@@ -189,12 +193,14 @@ private:
     template <typename Read, typename Changed, typename Change>
     void ChangeFont(Read read, Changed changed, Change change);
 
-    // What decides the picture besides the properties: the size, and the
-    // position modulo the hatch's 8 pixels (regions follow the control).
+    // What decides the picture besides the properties: the size, the
+    // position modulo the hatch's 8 device pixels (regions follow the
+    // control) and the device pixel ratio (the screen the widget is on).
     struct PictureKey {
         quint64 changes = 0; // property changes so far
         QSize size;
         QPoint hatchPhase;
+        qreal ratio = 1.0;
         friend bool operator==(const PictureKey&, const PictureKey&) = default;
     };
 

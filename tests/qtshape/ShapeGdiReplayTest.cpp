@@ -126,6 +126,25 @@ std::vector<Case> Cases()
         for (const char* direction : {"jgdRCMix", "jgdCircIn", "jgdQuatro"})
             add(QString("%1 clipped %2").arg(shape, direction),
                 colours + Size(83, 61, 9, 17) + QStringList{"--shape", shape, "--gradient", "1", "--fill", direction});
+    // Wide flat controls in every fill of ellipses and round rectangles:
+    // bands a pixel or two high, corners that are all of a band. Their
+    // mirrors, thin tall controls, have no reference: the ellipse walk of
+    // GDI's region (as Wine builds it) stops at the middle column, short of
+    // the last rows of an ellipse some 30 times taller than wide, and those
+    // rows keep whatever the memory held (three replays of one trace differ).
+    const QSize flat[] = {{255, 7}, {400, 10}, {513, 14}};
+    for (QSize s : flat)
+        for (const char* direction : {"jgdCircOut", "jgdCircIn", "jgdRCMix", "jgdRCModulo"})
+            add(QString("jstRectangle %1 %2x%3").arg(direction).arg(s.width()).arg(s.height()),
+                colours + Size(s.width(), s.height())
+                    + QStringList{"--shape", "jstRectangle", "--gradient", "1", "--fill", direction});
+    // The launcher's shape as screens at 1.5 and 2 device pixels to one show it.
+    for (const char* scale : {"1.5", "2"})
+        add(QString("launcher's shape at scale %1").arg(scale),
+            QStringList{"--shape", "jstWaggle", "--fill", "jgdRCModulo", "--gradient", "1", "--gradient-color", "clGray",
+                        "--brush-color", "clBlack", "--brush-style", "bsDiagCross", "--pen-color", "clGray",
+                        "--pen-width", "4", "--by-user", "1", "--scale", scale}
+                + Size(525, 625));
     return cases;
 }
 
@@ -186,9 +205,9 @@ TEST(ShapeGdiReplay, EveryPixelMatchesGdi)
         ASSERT_TRUE(parsed.succeeded()) << cases[i].name.toStdString() << ": " << parsed.error().toStdString();
         QFile trace(base + ".trace");
         ASSERT_TRUE(trace.open(QIODevice::WriteOnly));
-        trace.write(QByteArray::fromStdString(shapecli::PaintTrace(parsed.value().config)));
+        trace.write(QByteArray::fromStdString(shapecli::PaintTrace(parsed.value().Painted())));
         trace.close();
-        const auto rendered = shapecli::RenderControl(parsed.value().config, parsed.value().background);
+        const auto rendered = shapecli::RenderControl(parsed.value().Painted(), parsed.value().background);
         ASSERT_TRUE(rendered.succeeded()) << cases[i].name.toStdString() << ": " << rendered.error().toStdString();
         ASSERT_TRUE(rendered.value().save(base + ".png")) << cases[i].name.toStdString();
         if (cases[i].replay == Replay::Batched) {

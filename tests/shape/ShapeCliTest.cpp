@@ -35,6 +35,10 @@ TEST(ShapeCli, RejectsBadOptionsWithALineNamingThem)
         {"bad font style", {"--trace", "-", "--font-style", "bx"}, "bad value for --font-style: 'bx'"},
         {"bad pen style", {"--trace", "-", "--pen-style", "solid"}, "bad value for --pen-style: 'solid'"},
         {"no repeat", {"--trace", "-", "--repeat", "0"}, "bad value for --repeat: '0'"},
+        {"no scale", {"--trace", "-", "--scale", "0"}, "bad value for --scale: '0'"},
+        {"negative scale", {"--trace", "-", "--scale", "-2"}, "bad value for --scale: '-2'"},
+        {"scale with a comma", {"--trace", "-", "--scale", "1,5"}, "bad value for --scale: '1,5'"},
+        {"scale past 16", {"--trace", "-", "--scale", "17"}, "bad value for --scale: '17'"},
         {"nothing to do", {"--shape", "jstWaggle"}, "nothing to do: give --trace, --png or --gallery (see --help)"},
     };
     for (const auto& c : cases) {
@@ -79,6 +83,21 @@ TEST(ShapeCli, HeaderNamesTheLaunchersConfiguration)
     EXPECT_EQ(trace.back(), '\n');
 }
 
+// --scale paints the control that has every pixel measure scaled, and the
+// trace's header names that control (a replay reads its size from there).
+TEST(ShapeCli, ScaleTracesTheScaledControl)
+{
+    const auto scaled = Parse({"--shape", "jstEllipse", "--width", "41", "--height", "30", "--left", "3", "--pen-width",
+                               "3", "--caption", "x", "--font-height", "-11", "--scale", "1.5", "--trace", "-"});
+    const auto direct = Parse({"--shape", "jstEllipse", "--width", "62", "--height", "45", "--left", "5", "--pen-width",
+                               "5", "--caption", "x", "--font-height", "-17", "--trace", "-"});
+    ASSERT_TRUE(scaled.succeeded()) << scaled.error().toStdString();
+    ASSERT_TRUE(direct.succeeded()) << direct.error().toStdString();
+    EXPECT_EQ(scaled.value().config.width, 41);
+    EXPECT_EQ(PaintTrace(scaled.value().Painted()), PaintTrace(direct.value().config));
+    EXPECT_NE(PaintTrace(scaled.value().Painted()).find(" width=62 height=45 left=5 "), std::string::npos);
+}
+
 TEST(ShapeCli, DefaultsAreTheControlsInitialValues)
 {
     const auto r = Parse({"--trace", "-"});
@@ -96,7 +115,7 @@ TEST(ShapeCli, HelpListsEveryOption)
     const std::string help = HelpText();
     for (const char* option : {"--shape", "--fill", "--gradient", "--width", "--height", "--left", "--top",
                                "--pen-color", "--pen-width", "--pen-style", "--pen-mode", "--brush-color",
-                               "--brush-style", "--gradient-color", "--caption", "--caption-x", "--caption-y",
+                               "--brush-style", "--gradient-color", "--scale", "--caption", "--caption-x", "--caption-y",
                                "--caption-centered", "--caption-angle", "--by-user", "--font-name", "--font-height",
                                "--font-style", "--font-color", "--text-width", "--text-height", "--trace", "--repeat"})
         EXPECT_NE(help.find(std::string("  ") + option + ' '), std::string::npos) << option;

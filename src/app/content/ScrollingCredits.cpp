@@ -80,6 +80,14 @@ const QPixmap& ScrollingCredits::textPicture()
     return m_text;
 }
 
+QRectF ScrollingCredits::devicePart(const QPixmap& picture, const QRect& logical)
+{
+    // A picture's source rectangle counts its own pixels, which are device
+    // pixels: the logical rectangle times the ratio it was made at.
+    const qreal ratio = picture.devicePixelRatio();
+    return {logical.x() * ratio, logical.y() * ratio, logical.width() * ratio, logical.height() * ratio};
+}
+
 void ScrollingCredits::paintEvent(QPaintEvent* event)
 {
     const QPixmap& text = textPicture();
@@ -95,13 +103,20 @@ void ScrollingCredits::paintEvent(QPaintEvent* event)
     const QRect textRect(QPoint(0, m_shownTop), text.deviceIndependentSize().toSize());
     const QRect drawn = dirty & textRect & textArea();
     if (!drawn.isEmpty())
-        painter.drawPixmap(drawn, text, drawn.translated(0, -m_shownTop));
+        painter.drawPixmap(QRectF(drawn), text, devicePart(text, drawn.translated(0, -m_shownTop)));
 
-    if (!textArea().contains(dirty)) {
-        painter.setPen(Qt::black);
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
+    if (!textArea().contains(dirty))
+        drawBorder(painter);
+}
+
+void ScrollingCredits::drawBorder(QPainter& painter) const
+{
+    // The outermost logical pixel all round, filled: a one-pixel pen would
+    // straddle the pixel's edge at a device pixel ratio above one, half of
+    // it inside the text area, where a scroll would carry it along.
+    const int w = width(), h = height();
+    for (const QRect& edge : {QRect(0, 0, w, 1), QRect(0, h - 1, w, 1), QRect(0, 0, 1, h), QRect(w - 1, 0, 1, h)})
+        painter.fillRect(edge, Qt::black);
 }
 
 void ScrollingCredits::resizeEvent(QResizeEvent* event)

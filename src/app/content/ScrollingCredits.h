@@ -5,6 +5,7 @@
 #include <QBasicTimer>
 #include <QElapsedTimer>
 #include <QFont>
+#include <QPainter>
 #include <QPixmap>
 #include <QWidget>
 
@@ -21,6 +22,7 @@ class ScrollingCredits : public QWidget {
 public:
     explicit ScrollingCredits(QWidget* parent = nullptr);
 
+    const QFont& textFont() const { return m_font; }
     int linePitch() const;
     CreditsCycle cycle() const;
     bool isAnimating() const { return m_timer.isActive(); }
@@ -38,6 +40,9 @@ protected:
 private:
     QRect textArea() const;
     const QPixmap& textPicture();
+    void drawBorder(QPainter& painter) const;
+    // The part of `picture` that shows `logical`, in the picture's pixels.
+    static QRectF devicePart(const QPixmap& picture, const QRect& logical);
     void step();
 
     QFont m_font;

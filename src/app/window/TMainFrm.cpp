@@ -1,11 +1,13 @@
 #include "TMainFrm.h"
 
 #include "AfterFirstPaint.h"
+#include "ButtonGround.h"
 #include "CaptionEdit.h"
 #include "FirstRun.h"
 #include "GraphicLabel.h"
 #include "LaunchRequest.h"
 #include "MainShapeSettings.h"
+#include "ReadableColor.h"
 #include "ScrollingCredits.h"
 #include "ShapeWidget.h"
 #include "Shell.h"
@@ -162,14 +164,8 @@ void TMainFrm::buildPages()
     m_notebook = new TabbedNotebook(kTabsPerRow, kTabRowHeight, kPageMargin, this);
     m_notebook->setObjectName(QStringLiteral("tabber"));
     place(m_notebook, kTabber);
-    QPalette pages = m_notebook->palette();
-    pages.setColor(QPalette::WindowText, Qt::blue);
-    m_notebook->setPalette(pages);
-    TabStrip* tabs = m_notebook->tabs();
-    QPalette tabText = tabs->palette();
-    tabText.setColor(QPalette::WindowText, tabText.color(QPalette::ButtonText));
-    tabs->setPalette(tabText);
-    tabs->setFont(m_fonts.font(kTabFont));
+    applySchemeToPages();
+    m_notebook->tabs()->setFont(m_fonts.font(kTabFont));
     connect(m_notebook, &TabbedNotebook::clicked, this, &TMainFrm::tabberClick);
 
     m_closer = speedButton(m_notebook->page(Page::Main), QStringLiteral("closer"), kSlotButtonFont);
@@ -291,9 +287,46 @@ void TMainFrm::buildLister(QWidget* page)
 
 void TMainFrm::setAddressColor(Qt::GlobalColor color)
 {
+    m_addressColor = color;
+    applySchemeToAddressButton();
+}
+
+void TMainFrm::applySchemeToAddressButton()
+{
+    // The design's black, or red for a fresh pick, as far as the colour
+    // scheme's button lets it be read: a dark scheme's button takes a light
+    // text, and the red a lighter red. Text that reads far better than it
+    // must on the palette's colour reads on any shading of it, and the
+    // button's face need not be painted to find out (at start, black on a
+    // light scheme).
+    constexpr double kClearContrast = 7.0;
     QPalette palette = m_addressButton->palette();
-    palette.setColor(QPalette::ButtonText, color);
+    const QColor text = ReadableColor::contrast(m_addressColor, palette.color(QPalette::Button)) >= kClearContrast
+        ? m_addressColor
+        : ReadableColor::on(ButtonGround::of(*m_addressButton), m_addressColor);
+    palette.setColor(QPalette::ButtonText, text);
     m_addressButton->setPalette(palette);
+}
+
+void TMainFrm::applySchemeToPages()
+{
+    QPalette pages = m_notebook->palette();
+    pages.setColor(QPalette::WindowText, ReadableColor::on(pages.color(QPalette::Window), Qt::blue));
+    m_notebook->setPalette(pages);
+    TabStrip* tabs = m_notebook->tabs();
+    QPalette tabText = tabs->palette();
+    tabText.setColor(QPalette::WindowText, tabText.color(QPalette::ButtonText));
+    tabs->setPalette(tabText);
+}
+
+void TMainFrm::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // The desktop's colour scheme changed: the fixed colours are worked out anew.
+    if (event->type() == QEvent::PaletteChange && m_addressButton) {
+        applySchemeToPages();
+        applySchemeToAddressButton();
+    }
 }
 
 void TMainFrm::buildConfigurePage(QWidget* page)
@@ -356,7 +389,16 @@ void TMainFrm::expand()
 {
     completeWindow();
     m_placement.settled();
+    const bool grows = width() < kExpandedWidth;
     setFixedSize(kExpandedWidth, kClientHeight);
+    if (grows && isVisible() && WindowPlacement::byCompositor()) {
+        // A Wayland client cannot move its window, and the compositor keeps
+        // a grown window's top-left corner where the collapsed one had it,
+        // which may leave the right column off the screen. A window mapped
+        // anew is placed as at start: at its new size, on the output.
+        hide();
+        show();
+    }
     move(WindowPlacement::expanded(screen()->geometry(), frameGeometry()));
     setWindowTitle(QString::fromLatin1(kExpandedCaption));
 }

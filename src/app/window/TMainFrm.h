@@ -10,6 +10,7 @@
 #include "WindowLayout.h"
 #include "WindowPlacement.h"
 
+#include <QColor>
 #include <QWidget>
 
 #include <array>
@@ -84,6 +85,7 @@ public:
     void topperClick();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -110,6 +112,9 @@ private:
     void completeWindow();
     static void showAtOnce(QWidget* page, std::initializer_list<QWidget*> made);
     void setAddressColor(Qt::GlobalColor color);
+    // The fixed colours of the design, made readable on the colour scheme's grounds.
+    void applySchemeToAddressButton();
+    void applySchemeToPages();
     // An empty slot's button leads to the row that fills it.
     void configureSlot(int k);
     // Icons, drops and the site list's drops: what makes a slot a desktop's launcher.
@@ -145,6 +150,7 @@ private:
     content::ScrollingCredits* m_credits = nullptr;
     QFrame* m_addressPanel = nullptr;
     QToolButton* m_addressButton = nullptr;
+    QColor m_addressColor;
     sites::SiteMemo* m_siteMemo = nullptr;
     QString m_sitesToShow;
     QListView* m_listerView = nullptr;

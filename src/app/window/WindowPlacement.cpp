@@ -1,6 +1,13 @@
 #include "WindowPlacement.h"
 
+#include <QGuiApplication>
+
 #include <algorithm>
+
+bool WindowPlacement::byCompositor()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
 
 QPoint WindowPlacement::centred(const QRect& screen, QSize frame)
 {

@@ -13,6 +13,8 @@
 // has acted since.
 class WindowPlacement {
 public:
+    // Whether the compositor, not the window, decides where windows go (Wayland).
+    static bool byCompositor();
     // The outer top-left of a window of outer size `frame` centred on `screen`.
     static QPoint centred(const QRect& screen, QSize frame);
     // The outer top-left of the expanded window whose outer geometry is `frame`.

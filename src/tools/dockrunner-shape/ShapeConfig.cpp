@@ -1,6 +1,7 @@
 #include "ShapeConfig.h"
 
 #include "RecordingCanvas.h"
+#include "ScaledConfiguration.h"
 
 #include <charconv>
 #include <functional>
@@ -23,6 +24,17 @@ std::optional<int64_t> ParseInt(const std::string& text, int64_t lo, int64_t hi)
     const char* last = first + text.size();
     auto [end, ec] = std::from_chars(first, last, value);
     if (text.empty() || ec != std::errc() || end != last || value < lo || value > hi)
+        return std::nullopt;
+    return value;
+}
+
+// A decimal ratio such as 2, 1.25 or 1.5.
+std::optional<double> ParseScale(const std::string& text)
+{
+    double value = 0;
+    const char* last = text.data() + text.size();
+    auto [end, ec] = std::from_chars(text.data(), last, value, std::chars_format::fixed);
+    if (text.empty() || ec != std::errc() || end != last || !(value >= 0.25 && value <= 16))
         return std::nullopt;
     return value;
 }
@@ -127,6 +139,9 @@ const std::vector<Option>& Options()
         {"--repeat", "N", "paint the control N times (each a full paint) before writing --png or --trace (default 1)",
          Parsed([](const std::string& v) { return ParseInt(v, 1, 1000000); },
                 [](Command& c, int64_t v) { c.repeat = static_cast<int32_t>(v); })},
+        {"--scale", "R", "paint the control as a screen of R device pixels to one shows it, 0.25 to 16 (default 1): "
+                         "its pixel measures times R, halves rounded away from zero",
+         Parsed([](const std::string& v) { return ParseScale(v); }, [](Command& c, double v) { c.scale = v; })},
         {"--shape", "NAME|N", "outline, e.g. jstWaggle or 34 (default jstRectangle)",
          Parsed(&ParseShape, [](Command& c, uint8_t v) { c.config.shape = v; })},
         {"--fill", "NAME|N", "gradient direction, e.g. jgdRCModulo or 19 (default jgdUp)",
@@ -241,6 +256,25 @@ std::string HelpText()
     }
     return text;
 }
+
+ShapeConfig ScaledConfig(const ShapeConfig& config, double ratio)
+{
+    const ScaledConfiguration own{config.left,     config.top,         config.width,    config.height,
+                                  config.pen.Width, config.font.Height, config.captionX, config.captionY};
+    const ScaledConfiguration scaled = own.ScaledBy(ratio);
+    ShapeConfig out = config;
+    out.left = scaled.left;
+    out.top = scaled.top;
+    out.width = scaled.width;
+    out.height = scaled.height;
+    out.pen.Width = scaled.penWidth;
+    out.font.Height = scaled.fontHeight;
+    out.captionX = scaled.captionX;
+    out.captionY = scaled.captionY;
+    return out;
+}
+
+ShapeConfig Command::Painted() const { return ScaledConfig(config, scale); }
 
 void Configure(TjvShape& control, const ShapeConfig& config)
 {

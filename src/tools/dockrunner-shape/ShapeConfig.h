@@ -41,12 +41,22 @@ struct Command {
     std::optional<std::string> galleryFile;
     std::optional<shape::TColor> background = shape::clWhite; // none: transparent
     int32_t repeat = 1; // full paints before the output is written, for timing from outside
+    double scale = 1.0; // device pixels to one of the control's pixels
     bool help = false;
+
+    // The configuration painted: `config` at `scale` (see ScaledConfig).
+    ShapeConfig Painted() const;
 };
 
 // The command, or one line naming the bad option or value.
 Result<Command> ParseCommandLine(const std::vector<std::string>& args);
 std::string HelpText();
+
+// The same control at `ratio` device pixels to one of its own: position,
+// size, pen width, font height and caption position scaled as
+// shape::ScaledConfiguration says. The measured text extents are left as
+// given: they are what the scaled font measures.
+ShapeConfig ScaledConfig(const ShapeConfig& config, double ratio);
 
 // Applies the settings to a control through its published setters.
 void Configure(shape::TjvShape& control, const ShapeConfig& config);

@@ -2,10 +2,13 @@
 
 #include "QtCanvas.h"
 #include "QtColor.h"
+#include "ScaledConfiguration.h"
 
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
+
+#include <cmath>
 
 namespace shapecli {
 
@@ -82,13 +85,19 @@ GalleryLayout LayOutGallery(const ShapeConfig& config)
     return GalleryLayout{config.width, config.height, QFontMetrics(LabelFont()).height() + 2};
 }
 
-Rendered RenderGallery(const ShapeConfig& config, std::optional<TColor> background)
+Rendered RenderGallery(const ShapeConfig& config, std::optional<TColor> background, double scale)
 {
     if (const Result<void> size = CheckSize(config.width, config.height); size.failed())
         return Rendered::failure(size.error());
     const GalleryLayout layout = LayOutGallery(config);
     const int64_t rows = (kShapeTypeCount + GalleryLayout::kColumns - 1) / GalleryLayout::kColumns;
-    Rendered canvas = Canvas(int64_t(GalleryLayout::kColumns) * layout.CellWidth(), rows * layout.CellHeight(), background);
+    const auto scaled = [scale](int64_t pixels) { return std::llround(static_cast<double>(pixels) * scale); };
+    if (const Result<void> size = CheckSize(scaled(int64_t(GalleryLayout::kColumns) * layout.CellWidth()),
+                                            scaled(rows * layout.CellHeight()));
+        size.failed())
+        return Rendered::failure(size.error());
+    Rendered canvas = Canvas(ScaledConfiguration::Scaled(layout.Size().width(), scale),
+                             ScaledConfiguration::Scaled(layout.Size().height(), scale), background);
     if (canvas.failed())
         return canvas;
     QImage image = std::move(canvas).value();
@@ -101,8 +110,9 @@ Rendered RenderGallery(const ShapeConfig& config, std::optional<TColor> backgrou
         const QPoint at = layout.ControlAt(i);
         cell.left = at.x();
         cell.top = at.y();
+        cell = ScaledConfig(cell, scale);
         painter.save();
-        painter.translate(at);
+        painter.translate(cell.left, cell.top);
         PaintControl(painter, cell);
         painter.restore();
 
@@ -110,10 +120,13 @@ Rendered RenderGallery(const ShapeConfig& config, std::optional<TColor> backgrou
         const QString name = QString::fromLatin1(stored.data(), static_cast<qsizetype>(stored.size()));
         const QRect label(at.x() - GalleryLayout::kMargin + 1, at.y() + config.height + 2, layout.CellWidth() - 2,
                           layout.labelHeight);
+        painter.save();
+        painter.scale(scale, scale);
         painter.setFont(LabelFont());
         painter.setPen(ink);
         painter.drawText(label, Qt::AlignHCenter | Qt::AlignTop,
                          QFontMetrics(LabelFont()).elidedText(name, Qt::ElideRight, label.width()));
+        painter.restore();
     }
     painter.end();
     return Rendered::success(std::move(image));

@@ -41,6 +41,8 @@ GalleryLayout LayOutGallery(const ShapeConfig& config);
 
 // Every shape with the other settings of `config`; each control's Left and
 // Top are its place in the gallery, so hatches and regions line up with it.
-Rendered RenderGallery(const ShapeConfig& config, std::optional<shape::TColor> background);
+// At a `scale` other than 1 the whole gallery is drawn at that many device
+// pixels to one: each control as ScaledConfig paints it, the labels at that size.
+Rendered RenderGallery(const ShapeConfig& config, std::optional<shape::TColor> background, double scale = 1.0);
 
 } // namespace shapecli

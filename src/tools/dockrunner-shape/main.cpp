@@ -79,7 +79,7 @@ int main(int argc, char** argv)
     if (command.traceFile) {
         std::string trace;
         for (int32_t i = 0; i < command.repeat; ++i)
-            trace = shapecli::PaintTrace(command.config);
+            trace = shapecli::PaintTrace(command.Painted());
         status = WriteText(*command.traceFile, trace);
     }
     if (!command.pngFile && !command.galleryFile)
@@ -87,12 +87,12 @@ int main(int argc, char** argv)
     const auto app = StartImaging(argv[0]);
     if (command.pngFile && status == 0) {
         // Each a paint of its own on a fresh image: nothing is kept between them.
-        shapecli::Rendered rendered = shapecli::RenderControl(command.config, command.background);
+        shapecli::Rendered rendered = shapecli::RenderControl(command.Painted(), command.background);
         for (int32_t i = 1; i < command.repeat; ++i)
-            rendered = shapecli::RenderControl(command.config, command.background);
+            rendered = shapecli::RenderControl(command.Painted(), command.background);
         status = WritePng(*command.pngFile, rendered);
     }
     if (command.galleryFile && status == 0)
-        status = WritePng(*command.galleryFile, shapecli::RenderGallery(command.config, command.background));
+        status = WritePng(*command.galleryFile, shapecli::RenderGallery(command.config, command.background, command.scale));
     return status;
 }

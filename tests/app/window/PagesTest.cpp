@@ -1,13 +1,18 @@
+#include "ButtonGround.h"
 #include "GraphicLabel.h"
 #include "HelpText.h"
 #include "Launcher.h"
+#include "ReadableColor.h"
 #include "ScrollingCredits.h"
 #include "ShapeWidget.h"
 #include "SiteMemo.h"
 
 #include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QHash>
 #include <QListView>
 #include <QStringListModel>
+#include <QStyle>
 #include <QTextBlock>
 
 namespace {
@@ -25,6 +30,40 @@ const QByteArray kSortedSites = "ab   cd\r\nabcd\r\nabcde\r\nAlpha.com\r\nmy-sit
 QColor topperColor(const QToolButton* topper)
 {
     return topper->palette().color(QPalette::ButtonText);
+}
+
+// The red of a fresh pick, as readable as the scheme's button lets it be.
+QColor cueRed(const QToolButton* topper)
+{
+    return ReadableColor::on(ButtonGround::of(*topper), Qt::red);
+}
+
+// The colour that covers most of the button: its ground as the style paints it.
+QColor paintedGround(QToolButton* topper)
+{
+    const QImage shot = topper->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            ++counts[shot.pixel(x, y)];
+    return QColor(std::max_element(counts.cbegin(), counts.cend()).key());
+}
+
+// A dark colour scheme as users set one up for Fusion.
+QPalette darkScheme()
+{
+    QPalette dark;
+    const QColor ground(53, 53, 53);
+    for (auto role : {QPalette::Window, QPalette::Button})
+        dark.setColor(role, ground);
+    dark.setColor(QPalette::Base, QColor(35, 35, 35));
+    dark.setColor(QPalette::AlternateBase, ground);
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::ToolTipText})
+        dark.setColor(role, Qt::white);
+    dark.setColor(QPalette::ToolTipBase, ground);
+    dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    dark.setColor(QPalette::HighlightedText, Qt::black);
+    return dark;
 }
 
 // The launcher expanded on its "Web Sites" page, the site list focused.
@@ -107,7 +146,7 @@ private slots:
         }
         QCOMPARE(page.sound.plays(), 1);
         QCOMPARE(page.topper()->text(), QStringLiteral("Http://www.") + site);
-        QCOMPARE(topperColor(page.topper()), QColor(Qt::red));
+        QCOMPARE(topperColor(page.topper()), cueRed(page.topper()));
         QCOMPARE(page.memo()->siteText(), QString::fromLatin1(kSortedSites).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
         QCOMPARE(page.window->focusWidget(), page.panel3());
         QCOMPARE(page.listerItems().join(u'\n') + u'\n', page.memo()->siteText());
@@ -181,7 +220,7 @@ private slots:
         QCOMPARE(topperColor(page.topper()), QColor(Qt::black));
 
         page.doubleClick(0, 2);
-        QCOMPARE(topperColor(page.topper()), QColor(Qt::red));
+        QCOMPARE(topperColor(page.topper()), cueRed(page.topper()));
         QTest::mouseClick(page.topper(), Qt::LeftButton);
         QTest::mouseClick(page.topper(), Qt::LeftButton);
         QCOMPARE(page.shell.addresses,
@@ -190,6 +229,45 @@ private slots:
         QCOMPARE(page.shell.minimisedAtLaunch, QList<bool>(3, false));
         QCOMPARE(page.shell.requests, QList<LaunchRequest>());
         QCOMPARE(page.topper()->toolTip(), QStringLiteral("Click to GoTo\nWebsite"));
+    }
+
+    // The address and the red of a fresh pick read at 4.5 : 1 or more on the
+    // button as the style paints it, in a light and a dark scheme, and when
+    // the scheme turns dark while the launcher runs; the cue stays red.
+    void theAddressButtonReadsInLightAndDarkSchemes_data()
+    {
+        QTest::addColumn<bool>("darkAtStart");
+        QTest::addColumn<bool>("darkLater");
+        QTest::newRow("light") << false << false;
+        QTest::newRow("dark") << true << true;
+        QTest::newRow("turned dark while running") << false << true;
+    }
+    void theAddressButtonReadsInLightAndDarkSchemes()
+    {
+        QFETCH(bool, darkAtStart);
+        QFETCH(bool, darkLater);
+        const QPalette light = QApplication::style()->standardPalette();
+        const struct Restore {
+            QPalette palette = QApplication::palette();
+            ~Restore() { QApplication::setPalette(palette); }
+        } restore;
+        QApplication::setPalette(darkAtStart ? darkScheme() : light);
+        SitesPage page(crLfLines(kSites));
+        if (darkLater != darkAtStart) {
+            QApplication::setPalette(darkScheme());
+            // As a desktop's change of scheme does, it reaches the widgets through the event loop.
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(ReadableColor::luminance(paintedGround(page.topper())) < 0.1, darkLater);
+
+        const double plain = ReadableColor::contrast(topperColor(page.topper()), paintedGround(page.topper()));
+        QVERIFY2(plain >= 4.5, qPrintable(QString::number(plain)));
+        page.doubleClick(1, 9);
+        const QColor cue = topperColor(page.topper());
+        const double picked = ReadableColor::contrast(cue, paintedGround(page.topper()));
+        QVERIFY2(picked >= 4.5, qPrintable(QStringLiteral("%1 at %2").arg(cue.name()).arg(picked)));
+        QCOMPARE(cue.hslHue(), 0);
+        QVERIFY(cue.hslSaturation() > 200);
     }
 
     void aMissingSiteFileIsReportedAndCreatedAtExit()
