@@ -1,16 +1,19 @@
 #pragma once
 
 #include "TjvShape.h"
+#include "dockrunnershape_export.h"
 
 #include <QColor>
-#include <QImage>
-#include <QPainter>
 #include <QString>
 #include <QWidget>
 
-#include <optional>
+#include <memory>
+
+class QPainter;
 
 namespace qtshape {
+
+class ShapeWidgetPrivate;
 
 // The shape control as a widget: every published property of TjvShape as a
 // Qt property of the same name, so that a Designer form sets them by name
@@ -22,7 +25,7 @@ namespace qtshape {
 //
 // The control keeps its caption as bytes; the widget's Caption is text, stored
 // as UTF-8, which the canvas reads back the same way.
-class ShapeWidget : public QWidget, private shape::ControlHost {
+class DOCKRUNNERSHAPE_EXPORT ShapeWidget : public QWidget {
     Q_OBJECT
     Q_PROPERTY(TjvShapeType Shape READ Shape WRITE setShape NOTIFY shapeChanged)
     Q_PROPERTY(TjvFillDirection FillDirection READ FillDirection WRITE setFillDirection NOTIFY fillDirectionChanged)
@@ -85,13 +88,13 @@ public:
     ~ShapeWidget() override;
 
     // The control itself, for what the properties do not show (system colours).
-    shape::TjvShape& control() { return m_control; }
-    const shape::TjvShape& control() const { return m_control; }
+    shape::TjvShape& control();
+    const shape::TjvShape& control() const;
     // The canvas of the paint in progress, for a userDraw receiver; null outside a paint.
-    shape::Canvas* paintCanvas() const { return m_control.PaintCanvas(); }
+    shape::Canvas* paintCanvas() const;
     // How many times the control itself was painted; a paint event that
     // shows the picture kept from the last paint does not count.
-    quint64 controlPaints() const { return m_controlPaints; }
+    quint64 controlPaints() const;
 
     TjvShapeType Shape() const;
     void setShape(TjvShapeType shape);
@@ -171,8 +174,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void Invalidate() override;
-    void Refresh() override;
+    friend class ShapeWidgetPrivate;
+
     // Left and Top: the position in the parent; a window is its own parent surface.
     QPoint ControlPosition() const;
     void SyncBounds();
@@ -189,20 +192,9 @@ private:
     template <typename Read, typename Changed, typename Change>
     void ChangeFont(Read read, Changed changed, Change change);
 
-    // What decides the picture besides the properties: the size, and the
-    // position modulo the hatch's 8 pixels (regions follow the control).
-    struct PictureKey {
-        quint64 changes = 0; // property changes so far
-        QSize size;
-        QPoint hatchPhase;
-        friend bool operator==(const PictureKey&, const PictureKey&) = default;
-    };
-
-    shape::TjvShape m_control;
-    quint64 m_changes = 0;
-    quint64 m_controlPaints = 0;
-    QImage m_picture;
-    std::optional<PictureKey> m_pictureKey;
+    // The control and the kept picture: members can change without
+    // changing the size of the widget that applications allocate.
+    std::unique_ptr<ShapeWidgetPrivate> d;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(ShapeWidget::TFontStyles)

@@ -2,6 +2,7 @@
 
 #include "CanvasTypes.h"
 #include "Geometry.h"
+#include "dockrunnershape_export.h"
 
 #include <span>
 #include <string_view>
@@ -13,7 +14,7 @@ namespace shape {
 // the moment it is made; drawing coordinates are the control's own, region
 // coordinates are the parent's (already shifted by the control's position).
 // Bounding boxes exclude their right and bottom edges.
-class Canvas {
+class DOCKRUNNERSHAPE_EXPORT Canvas {
 public:
     virtual ~Canvas() = default;
 

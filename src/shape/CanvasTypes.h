@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Color.h"
+#include "dockrunnershape_export.h"
 
 #include <cstdint>
 #include <optional>
@@ -77,13 +78,13 @@ struct Region {
     friend bool operator==(Region, Region) = default;
 };
 
-std::string_view PenStyleName(TPenStyle style);
-std::string_view PenModeName(TPenMode mode);
-std::string_view BrushStyleName(TBrushStyle style);
-std::string_view FillModeName(TFillMode mode);
-std::string_view CombineModeName(TCombineMode mode);
-std::optional<TPenStyle> PenStyleFromName(std::string_view name);
-std::optional<TPenMode> PenModeFromName(std::string_view name);
-std::optional<TBrushStyle> BrushStyleFromName(std::string_view name);
+DOCKRUNNERSHAPE_EXPORT std::string_view PenStyleName(TPenStyle style);
+DOCKRUNNERSHAPE_EXPORT std::string_view PenModeName(TPenMode mode);
+DOCKRUNNERSHAPE_EXPORT std::string_view BrushStyleName(TBrushStyle style);
+DOCKRUNNERSHAPE_EXPORT std::string_view FillModeName(TFillMode mode);
+DOCKRUNNERSHAPE_EXPORT std::string_view CombineModeName(TCombineMode mode);
+DOCKRUNNERSHAPE_EXPORT std::optional<TPenStyle> PenStyleFromName(std::string_view name);
+DOCKRUNNERSHAPE_EXPORT std::optional<TPenMode> PenModeFromName(std::string_view name);
+DOCKRUNNERSHAPE_EXPORT std::optional<TBrushStyle> BrushStyleFromName(std::string_view name);
 
 } // namespace shape

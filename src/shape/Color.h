@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dockrunnershape_export.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -23,20 +25,20 @@ constexpr TColor SystemColor(uint8_t index) { return static_cast<TColor>(0x80000
 
 // a * b / c with a 64-bit intermediate, rounded to nearest with halves away
 // from zero; -1 when c is 0 or the result does not fit 32 bits.
-int32_t MulDiv(int32_t a, int32_t b, int32_t c);
+DOCKRUNNERSHAPE_EXPORT int32_t MulDiv(int32_t a, int32_t b, int32_t c);
 
 // Resolves a system colour to its RGB value from a fixed table (the desktop's
 // classic defaults); plain colours come back unchanged. Unknown system
 // indices resolve to black, as the platform's look-up does.
-TColor ColorToRGB(TColor color);
+DOCKRUNNERSHAPE_EXPORT TColor ColorToRGB(TColor color);
 
 // Colour names for command lines and property editors: "clGray" <-> 0x00808080.
-std::optional<TColor> ColorFromName(std::string_view name);
-std::optional<std::string_view> ColorName(TColor color);
+DOCKRUNNERSHAPE_EXPORT std::optional<TColor> ColorFromName(std::string_view name);
+DOCKRUNNERSHAPE_EXPORT std::optional<std::string_view> ColorName(TColor color);
 // "clGray" or a hex value such as "0x00808080" or "$00808080".
-std::optional<TColor> ParseColor(std::string_view text);
+DOCKRUNNERSHAPE_EXPORT std::optional<TColor> ParseColor(std::string_view text);
 // 0x and eight upper-case hex digits, the value as it stands.
-std::string FormatColor(TColor color);
+DOCKRUNNERSHAPE_EXPORT std::string FormatColor(TColor color);
 
 constexpr TColor clBlack = 0x000000;
 constexpr TColor clMaroon = 0x000080;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CanvasTypes.h"
+#include "dockrunnershape_export.h"
 
 #include <cstdint>
 
@@ -9,7 +10,7 @@ namespace shape {
 class Canvas;
 
 // What a windowless control asks of the window that shows it.
-class ControlHost {
+class DOCKRUNNERSHAPE_EXPORT ControlHost {
 public:
     virtual ~ControlHost() = default;
     // Mark the control for a later repaint.
@@ -20,7 +21,7 @@ public:
 
 // A control without a window of its own: a position and size in its parent,
 // a font, and a canvas that exists only while it paints.
-class GraphicControl {
+class DOCKRUNNERSHAPE_EXPORT GraphicControl {
 public:
     GraphicControl() = default;
     GraphicControl(const GraphicControl&) = delete;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Canvas.h"
+#include "dockrunnershape_export.h"
 
 #include <string>
 #include <vector>
@@ -9,7 +10,7 @@ namespace shape {
 
 // A canvas that draws nothing and writes one line of text per request, in
 // the trace format that tests compare and `dockrunner-shape --trace` prints.
-class RecordingCanvas final : public Canvas {
+class DOCKRUNNERSHAPE_EXPORT RecordingCanvas final : public Canvas {
 public:
     // What TextWidth and TextHeight report for any text.
     void SetTextExtent(int32_t width, int32_t height);
@@ -58,6 +59,6 @@ private:
 
 // Text between double quotes with `"` and `\` escaped and every byte outside
 // printable ASCII written as \xHH.
-std::string QuoteTraceText(std::string_view text);
+DOCKRUNNERSHAPE_EXPORT std::string QuoteTraceText(std::string_view text);
 
 } // namespace shape

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dockrunnershape_export.h"
+
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -36,10 +38,10 @@ constexpr int kFillDirectionCount = jgdLeftRight + 1;
 static_assert(kFillDirectionCount == 26, "a band layout was added or lost");
 
 // Names of values inside the enumeration; nullopt for a value beyond it.
-std::optional<std::string_view> ShapeTypeName(TjvShapeType shape);
-std::optional<std::string_view> FillDirectionName(TjvFillDirection direction);
+DOCKRUNNERSHAPE_EXPORT std::optional<std::string_view> ShapeTypeName(TjvShapeType shape);
+DOCKRUNNERSHAPE_EXPORT std::optional<std::string_view> FillDirectionName(TjvFillDirection direction);
 // Exact, case-sensitive look-up of a stored name.
-std::optional<TjvShapeType> ShapeTypeFromName(std::string_view name);
-std::optional<TjvFillDirection> FillDirectionFromName(std::string_view name);
+DOCKRUNNERSHAPE_EXPORT std::optional<TjvShapeType> ShapeTypeFromName(std::string_view name);
+DOCKRUNNERSHAPE_EXPORT std::optional<TjvFillDirection> FillDirectionFromName(std::string_view name);
 
 } // namespace shape

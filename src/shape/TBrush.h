@@ -1,13 +1,14 @@
 #pragma once
 
 #include "CanvasTypes.h"
+#include "dockrunnershape_export.h"
 
 #include <functional>
 
 namespace shape {
 
 // A brush object owned by a control; tells its owner when a setting changes.
-class TBrush {
+class DOCKRUNNERSHAPE_EXPORT TBrush {
 public:
     TColor Color() const { return m_state.Color; }
     TBrushStyle Style() const { return m_state.Style; }

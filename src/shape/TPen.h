@@ -1,13 +1,14 @@
 #pragma once
 
 #include "CanvasTypes.h"
+#include "dockrunnershape_export.h"
 
 #include <functional>
 
 namespace shape {
 
 // A pen object owned by a control; tells its owner when a setting changes.
-class TPen {
+class DOCKRUNNERSHAPE_EXPORT TPen {
 public:
     TColor Color() const { return m_state.Color; }
     int32_t Width() const { return m_state.Width; }

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "BoxPart.h"
 #include "Canvas.h"
 #include "GraphicControl.h"
-#include "ShapeFrame.h"
 #include "ShapeTypes.h"
+#include "dockrunnershape_export.h"
 #include "TBrush.h"
 #include "TPen.h"
 
@@ -15,6 +14,10 @@
 
 namespace shape {
 
+// The outline tables and the per-paint frame stay out of the installed headers.
+struct BoxPart;
+enum class PartKind : uint8_t;
+struct ShapeFrame;
 class TjvShape;
 
 // The user draw hook: called with the control as sender, inside its paint.
@@ -23,7 +26,7 @@ using TonUserDraw = std::function<void(TjvShape& sender)>;
 // A windowless control that draws one of 69 outlines with a pen, filled
 // with a brush or with a two-colour gradient, and then either a rotated
 // caption or the user's own drawing.
-class TjvShape final : public GraphicControl {
+class DOCKRUNNERSHAPE_EXPORT TjvShape final : public GraphicControl {
 public:
     // Values a stored layout leaves out; CaptionX and CaptionY start at 0
     // although a layout omits them at 5, as the published control does.
