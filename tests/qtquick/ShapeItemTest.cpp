@@ -85,10 +85,12 @@ private slots:
                 << (QStringList{"--shape", "jstWaggle", "--fill", fill} + colourOptions) << QPoint(0, 0)
                 << QSize(96, 72);
         }
-        // Several shapes; hatches and regions follow the item's place in its parent.
+        // Several shapes; hatches and regions follow the item's place in its parent. The
+        // shape's name comes through a binding, as a script would set it.
         for (const char* shape : {"jstTorus", "jstCubeUpRight", "jstflower", "jst2HoleHoriz"}) {
             QTest::addRow("%s hatched at (5, 3)", shape)
-                << QStringLiteral("shape: \"%1\"; brushStyle: \"bsDiagCross\"; brushColor: \"#008000\"; "
+                << QStringLiteral("property string name: \"%1\"; shape: name; "
+                                  "brushStyle: \"bsDiagCross\"; brushColor: \"#008000\"; "
                                   "penStyle: \"psDash\"; penWidth: 1")
                        .arg(shape)
                 << QStringList{"--shape", shape, "--brush-style", "bsDiagCross", "--brush-color", "clGreen",
