@@ -63,7 +63,8 @@ void ShapeWidget::paintEvent(QPaintEvent*)
         return;
     }
     const QPoint at = ControlPosition();
-    const ShapeWidgetPrivate::PictureKey key{d->m_changes, size(), QPoint(((at.x() % 8) + 8) % 8, ((at.y() % 8) + 8) % 8)};
+    const ShapeWidgetPrivate::PictureKey key{d->m_changes, size(),
+                                             QPoint(((at.x() % 8) + 8) % 8, ((at.y() % 8) + 8) % 8)};
     if (d->m_pictureKey != key) {
         // Transparent where the shape leaves the parent alone.
         d->m_picture = QImage(size(), QImage::Format_ARGB32_Premultiplied);
@@ -86,7 +87,8 @@ bool ShapeWidget::KeepsItsPicture() const
 {
     const raster::Rop2 rop = raster::RopFor(d->m_control.Pen().Mode());
     const bool readsDevice = !rop.IsCopyLike() && !rop.LeavesDevice();
-    return !readsDevice && !(d->m_control.byUser() && isSignalConnected(QMetaMethod::fromSignal(&ShapeWidget::userDraw)));
+    return !readsDevice
+           && !(d->m_control.byUser() && isSignalConnected(QMetaMethod::fromSignal(&ShapeWidget::userDraw)));
 }
 
 void ShapeWidget::moveEvent(QMoveEvent* event)
