@@ -3,13 +3,15 @@
 import QtQuick
 import Dockrunner.Shape
 
-Rectangle {
+Window {
     width: 420; height: 300
+    visible: true
     color: "white"
+    title: "Shape item"
 
     ListView {
         id: fills
-        x: 8; y: 8; width: 140; height: parent.height - 16
+        x: 8; y: 8; width: 140; height: 284
         model: ["jgdRCModulo", "jgdCircOut", "jgdRectIn", "jgdNWSE", "jgdQuatro", "jgdUpDown"]
         delegate: Text {
             required property string modelData
