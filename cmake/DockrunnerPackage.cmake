@@ -34,6 +34,8 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${DOCKRUNNER_PACKAGE_MAINTAINER}")
 # The system libraries come from dpkg-shlibdeps (dpkg-dev); our own library
 # is found in the build tree and depended on as a component, at this version.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# A shlibs file for every library with a soname: the shape library alone.
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${CMAKE_BINARY_DIR}/src/dockrunnershape)
 set(CPACK_DEBIAN_ENABLE_COMPONENT_DEPENDS ON)
 set(CPACK_COMPONENT_LAUNCHER_DEPENDS library)
@@ -64,7 +66,6 @@ control to PNG images or to a text trace of its drawing requests.")
 
 set(CPACK_DEBIAN_LIBRARY_PACKAGE_NAME libdockrunnershape0)
 set(CPACK_DEBIAN_LIBRARY_PACKAGE_SECTION libs)
-set(CPACK_DEBIAN_LIBRARY_PACKAGE_GENERATE_SHLIBS ON)
 set(CPACK_DEBIAN_LIBRARY_DESCRIPTION "Dockrunner shape control for Qt - library
 A Qt 6 widget that draws one of 69 outline shapes with a pen, filled with a
 brush or with a two-colour gradient in 26 band layouts, with a rotated
