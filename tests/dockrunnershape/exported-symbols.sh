@@ -3,7 +3,8 @@
 # nothing else: every defined dynamic symbol in the namespaces shape:: and
 # qtshape:: belongs to a class or function that a public header declares with
 # DOCKRUNNERSHAPE_EXPORT, no other namespace of ours (raster::) shows, and the
-# widget, the control and the painter function are there.
+# widget, the control and the painter function are there. Copies of Qt's and
+# the standard library's inline code may show too.
 #   exported-symbols.sh LIBRARY PUBLIC_HEADER...
 set -euo pipefail
 library="$1"; shift
@@ -25,7 +26,11 @@ while IFS= read -r symbol; do
       if ! grep -qxF "$owner" <<<"$exported"; then
         echo "exported but not public: $symbol"; failed=1
       fi ;;
-    std::*|_init|_fini|_edata|_end|__bss_start) ;;
+    *raster::*) echo "exported but internal: $symbol"; failed=1 ;;
+    # Weak copies of other libraries' inline code, which an unoptimised build
+    # emits (the standard library's templates, Qt's inline members and type
+    # information), and AddressSanitizer's markers of our globals.
+    std::*|*" std::"*|Q[A-Za-z0-9]*|Q[A-Za-z0-9]*::*|__odr_asan*|_init|_fini|_edata|_end|__bss_start) ;;
     *) echo "exported from elsewhere: $symbol"; failed=1 ;;
   esac
 done <<<"$symbols"
