@@ -1,0 +1,23 @@
+#pragma once
+
+#include "dockrunnershape_export.h"
+
+class QPainter;
+
+namespace shape {
+class TjvShape;
+} // namespace shape
+
+namespace qtshape {
+
+/// Paints `control` with the pixels a ShapeWidget at the control's Left and
+/// Top in its parent shows for it: the painter draws in the control's own
+/// coordinates, its origin at the control's top-left corner, and hatches and
+/// regions follow the control's position in its parent. Nothing is drawn
+/// behind the shape nor outside its Width x Height.
+///
+/// The exact pixels need a painter on a 32-bit image under a whole-pixel
+/// translation; any other painter gets the same picture drawn as an image.
+DOCKRUNNERSHAPE_EXPORT void paintShape(shape::TjvShape& control, QPainter& painter);
+
+} // namespace qtshape
