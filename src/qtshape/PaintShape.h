@@ -18,6 +18,9 @@ namespace qtshape {
 ///
 /// The exact pixels need a painter on a 32-bit image under a whole-pixel
 /// translation; any other painter gets the same picture drawn as an image.
+/// On a device whose pixel ratio r is not 1, the picture is that of the same
+/// control r times as large (every pixel measure times r, rounded half away
+/// from zero: ScaledConfiguration), drawn one image pixel to a device pixel.
 DOCKRUNNERSHAPE_EXPORT void paintShape(shape::TjvShape& control, QPainter& painter);
 
 } // namespace qtshape

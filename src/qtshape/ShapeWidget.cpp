@@ -5,7 +5,7 @@
 #include "QtColor.h"
 #include "Rop2.h"
 #include "ScaledConfiguration.h"
-#include "ScaledPaint.h"
+#include "ScaledPicture.h"
 #include "ShapeWidgetPrivate.h"
 
 #include <QMetaMethod>
@@ -98,22 +98,8 @@ void ShapeWidget::PaintControl(QPainter& painter)
 
 void ShapeWidget::PaintPicture(qreal ratio)
 {
-    // The picture the same control paints at `ratio` times its size, one
-    // image pixel to a device pixel; transparent where the shape leaves the
-    // parent alone.
-    shape::TjvShape& control = d->m_control;
-    const shape::ScaledPaint scaled(control, d.get(), ratio);
-    QImage& picture = d->m_picture;
-    picture = QImage(QSize(control.Width(), control.Height()).expandedTo(QSize(1, 1)),
-                     QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Qt::transparent);
-    {
-        QPainter onPicture(&picture);
-        ++d->m_controlPaints;
-        QtCanvas canvas(onPicture, QPoint(control.Left(), control.Top()), picture.size());
-        control.PaintOn(canvas);
-    }
-    picture.setDevicePixelRatio(ratio);
+    ++d->m_controlPaints;
+    d->m_picture = scaledPicture(d->m_control, ratio);
 }
 
 bool ShapeWidget::KeepsItsPicture() const

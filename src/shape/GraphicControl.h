@@ -46,6 +46,8 @@ public:
 
     /// The window that shows the control and hears its repaint requests; null for none.
     void SetHost(ControlHost* host) { m_host = host; }
+    /// The host set by SetHost(); null for none.
+    ControlHost* Host() const { return m_host; }
     /// Asks the host for a later repaint; nothing without a host.
     void Invalidate();
     /// Asks the host to repaint now; nothing without a host.

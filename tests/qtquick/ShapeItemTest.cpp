@@ -1,6 +1,7 @@
 // ShapeItem, loaded from the QML module as an application would, drawn by
 // Qt Quick and grabbed, against `dockrunner-shape --png` of the same control.
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
 #include <QQmlEngine>
@@ -56,7 +57,13 @@ private:
         view.show();
         if (!QTest::qWaitForWindowExposed(&view))
             return {};
-        return view.grabWindow().copy(QRect(position, size)).convertToFormat(QImage::Format_RGB32);
+        // Device pixels: at a ratio r the item's place and size are r times as large.
+        const qreal r = view.devicePixelRatio();
+        const QRect scaled(QPoint(qRound(position.x() * r), qRound(position.y() * r)),
+                           QSize(qRound(size.width() * r), qRound(size.height() * r)));
+        QImage grabbed = view.grabWindow();
+        grabbed.setDevicePixelRatio(1.0);
+        return grabbed.copy(scaled).convertToFormat(QImage::Format_RGB32);
     }
 
 private slots:
@@ -114,9 +121,13 @@ private slots:
         QFETCH(QPoint, position);
         QFETCH(QSize, size);
         const QString file = m_dir.filePath(QStringLiteral("%1.png").arg(QTest::currentDataTag()).replace(' ', '_'));
-        const QImage expected = toolPicture(
-            options + QStringList{"--width", QString::number(size.width()), "--height", QString::number(size.height())},
-            file);
+        // Run once at one device pixel a pixel, once on a screen scaled by two
+        // (QT_SCALE_FACTOR): the tool then paints the control twice as large.
+        const QImage expected = toolPicture(options
+                                                + QStringList{"--width", QString::number(size.width()), "--height",
+                                                              QString::number(size.height()), "--scale",
+                                                              QString::number(qApp->devicePixelRatio())},
+                                            file);
         QVERIFY(!expected.isNull());
         const QImage actual = itemPicture(bindings, position, size);
         QVERIFY(!actual.isNull());
