@@ -16,17 +16,18 @@ struct LaunchPlan {
     QByteArray folder; // StartProgram, StartEntry: the working folder
     QUrl url; // OpenUrl: an address, or a local file for its default application
     QString error; // Fail: what was tried, for the user
+    QList<QUrl> documents; // StartEntry: for its Exec line's field codes
 
     static LaunchPlan start(const QByteArray& program, const QList<QByteArray>& arguments, const QByteArray& folder)
     {
-        return {Kind::StartProgram, program, arguments, folder, {}, {}};
+        return {Kind::StartProgram, program, arguments, folder, {}, {}, {}};
     }
     static LaunchPlan entry(const QByteArray& pathOrId, const QByteArray& folder)
     {
-        return {Kind::StartEntry, pathOrId, {}, folder, {}, {}};
+        return {Kind::StartEntry, pathOrId, {}, folder, {}, {}, {}};
     }
-    static LaunchPlan open(const QUrl& url) { return {Kind::OpenUrl, {}, {}, {}, url, {}}; }
-    static LaunchPlan fail(const QString& error) { return {Kind::Fail, {}, {}, {}, {}, error}; }
+    static LaunchPlan open(const QUrl& url) { return {Kind::OpenUrl, {}, {}, {}, url, {}, {}}; }
+    static LaunchPlan fail(const QString& error) { return {Kind::Fail, {}, {}, {}, {}, error, {}}; }
 };
 
 // For a button's hint: the command a plan runs, or what it opens or why it cannot.

@@ -81,6 +81,32 @@ bool LaunchPlanner::isAddress(const QString& file)
 
 LaunchPlan LaunchPlanner::plan(const LaunchRequest& request) const
 {
+    return withDocuments(planAlone(request), request);
+}
+
+LaunchPlan LaunchPlanner::withDocuments(LaunchPlan plan, const LaunchRequest& request)
+{
+    if (request.documents.isEmpty())
+        return plan;
+    switch (plan.kind) {
+    case LaunchPlan::Kind::StartProgram:
+        for (const QUrl& document : request.documents)
+            plan.arguments << (document.isLocalFile() ? QFile::encodeName(document.toLocalFile()) : document.toEncoded());
+        break;
+    case LaunchPlan::Kind::StartEntry:
+        plan.documents = request.documents;
+        break;
+    case LaunchPlan::Kind::OpenUrl:
+        return LaunchPlan::fail(QStringLiteral("\"%1\" opens a document or an address: nothing can be opened with it.")
+                                    .arg(request.file));
+    case LaunchPlan::Kind::Fail:
+        break;
+    }
+    return plan;
+}
+
+LaunchPlan LaunchPlanner::planAlone(const LaunchRequest& request) const
+{
     const QString& file = request.file;
     if (request.verb != QLatin1String("open"))
         return LaunchPlan::fail(QStringLiteral("Cannot \"%1\" \"%2\": only opening is supported.").arg(request.verb, file));

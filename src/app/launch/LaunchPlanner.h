@@ -34,6 +34,11 @@ public:
     static bool isAddress(const QString& file);
 
 private:
+    // A program gets each document as one more argument (a local file by its
+    // path, anything else by its address), an entry through its field codes;
+    // what opens a document or an address itself takes none.
+    LaunchPlan planAlone(const LaunchRequest& request) const;
+    static LaunchPlan withDocuments(LaunchPlan plan, const LaunchRequest& request);
     LaunchPlan planWhole(const QString& file, const QByteArray& folder, bool folderNamed) const;
     std::optional<LaunchPlan> planExisting(const QByteArray& whole, const QByteArray& folder, bool folderNamed) const;
     LaunchPlan planEntry(const QByteArray& entry, const QByteArray& folder, bool folderNamed) const;

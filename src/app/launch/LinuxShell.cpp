@@ -31,7 +31,7 @@ void LinuxShell::execute(const LaunchRequest& request)
         startProgram(plan);
         break;
     case LaunchPlan::Kind::StartEntry:
-        if (const Result launched = DesktopEntry::load(plan.program).launch(plan.folder, m_environment);
+        if (const Result launched = DesktopEntry::load(plan.program).launch(plan.folder, m_environment, plan.documents);
             launched.failed())
             m_errors.showError(launched.error());
         break;
@@ -45,6 +45,12 @@ QString LinuxShell::explain(const LaunchRequest& request) const
         return describe(plan);
     const DesktopEntry entry = DesktopEntry::load(plan.program);
     return entry.isValid() ? QStringLiteral("%1 (%2)").arg(entry.name(), entry.commandLine()) : entry.error();
+}
+
+bool LinuxShell::takesDocuments(const LaunchRequest& request) const
+{
+    const LaunchPlan::Kind kind = planner(DesktopQuery::Skip).plan(request).kind;
+    return kind == LaunchPlan::Kind::StartProgram || kind == LaunchPlan::Kind::StartEntry;
 }
 
 // An entry's own Icon; for a plain program the Icon of an installed entry
