@@ -165,7 +165,8 @@ TEST_F(DesktopEntries, AnIdIsFoundInTheApplicationsOfXdgDataDirs)
 }
 
 // A file or address dropped on an entry's slot: GIO fills in the Exec line's
-// field codes, files by path for %f and %F, by address for %u and %U.
+// field codes, each document one argument: GIO gives a local file by its
+// path, for %U too, and any other address as it is.
 TEST_F(DesktopEntries, DroppedDocumentsReachTheFieldCodes)
 {
     const QString file = m_folder.filePath(QStringLiteral("a b; touch pwned $(id).txt"));
@@ -180,7 +181,7 @@ TEST_F(DesktopEntries, DroppedDocumentsReachTheFieldCodes)
         {"<R> --open %f", {local}, QStringLiteral("argv=[--open][%1]").arg(file)},
         {"<R> %F", {local, local}, QStringLiteral("argv=[%1][%1]").arg(file)},
         {"<R> %u", {address}, QStringLiteral("argv=[https://example.org/a?b=c%20d]")},
-        {"<R> %U", {local}, QStringLiteral("argv=[%1]").arg(QString::fromUtf8(local.toEncoded()))},
+        {"<R> %U", {local, address}, QStringLiteral("argv=[%1][https://example.org/a?b=c%20d]").arg(file)},
     };
     const QString path = m_entries.filePath(QStringLiteral("app.desktop"));
     for (const auto& row : rows) {
