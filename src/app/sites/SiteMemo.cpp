@@ -17,9 +17,18 @@ SiteMemo::SiteMemo(QWidget* parent)
 
 QString SiteMemo::siteText() const
 {
-    QString text = document()->toRawText();
-    text.replace(QChar::ParagraphSeparator, u'\n');
-    return text;
+    return siteTextOf(rawText());
+}
+
+QString SiteMemo::rawText() const
+{
+    return document()->toRawText();
+}
+
+QString SiteMemo::siteTextOf(QString rawText)
+{
+    rawText.replace(QChar::ParagraphSeparator, u'\n');
+    return rawText;
 }
 
 void SiteMemo::mouseDoubleClickEvent(QMouseEvent* event)

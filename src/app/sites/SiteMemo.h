@@ -19,6 +19,11 @@ public:
     // every character comes back as setPlainText() took it (a no-break space
     // stays one), apart from the line breaks: CR LF, CR and LF all become LF.
     QString siteText() const;
+    // The same in two steps: the document's text as it holds it (a copy,
+    // cheap enough for the UI thread however long the list), then the site
+    // text made of it, which may run on any thread.
+    QString rawText() const;
+    static QString siteTextOf(QString rawText);
 
 signals:
     void doubleClicked();

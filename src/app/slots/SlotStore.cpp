@@ -29,6 +29,11 @@ Result SlotStore::save()
     return m_file.save(m_buffer.text());
 }
 
+std::function<Result()> SlotStore::saving() const
+{
+    return [file = m_file, bytes = m_buffer.text()]() mutable { return file.save(bytes); };
+}
+
 QString SlotStore::text(int slot, SlotField field) const
 {
     return TextCodec::decode(m_buffer.line(lineOf(slot, field)));

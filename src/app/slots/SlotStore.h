@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // The three fields of a slot, in the order they stand in the slot file.
 enum class SlotField { Folder = 0, Executable = 1, Caption = 2 };
 
@@ -27,6 +29,9 @@ public:
     // On failure the buffer keeps its 78 empty lines.
     Result load();
     Result save();
+    // The save as it stands now, to be run later or on another thread: the
+    // bytes are taken when this is called.
+    std::function<Result()> saving() const;
 
     QString text(int slot, SlotField field) const;
     void setText(int slot, SlotField field, const QString& text);

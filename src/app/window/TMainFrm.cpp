@@ -1,6 +1,8 @@
 #include "TMainFrm.h"
 
 #include "AfterFirstPaint.h"
+#include "AutoSave.h"
+#include "BackgroundSaver.h"
 #include "CaptionEdit.h"
 #include "ErrorReporter.h"
 #include "FirstRun.h"
@@ -13,8 +15,7 @@
 #include "SiteAddress.h"
 #include "SiteDropTarget.h"
 #include "SiteMemo.h"
-#include "SlotDropTarget.h"
-#include "SlotFill.h"
+#include "SlotCommands.h"
 #include "SlotIcons.h"
 #include "SlotKeys.h"
 #include "SoundPlayer.h"
@@ -33,6 +34,7 @@
 #include <QMoveEvent>
 #include <QScreen>
 #include <QStringListModel>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -119,6 +121,7 @@ TMainFrm::TMainFrm(Shell& shell, ErrorReporter& errors, content::SoundPlayer& so
     , m_sound(sound)
     , m_dataFolder(dataFolder)
     , m_slots(dataFolder)
+    , m_boxes(m_slots, [this](int k) { slotChanged(k); })
     , m_siteFile(dataFolder)
 {
     setObjectName(QStringLiteral("MainFrm"));
@@ -138,7 +141,13 @@ TMainFrm::TMainFrm(Shell& shell, ErrorReporter& errors, content::SoundPlayer& so
     // window to be the active one, which it never learns on an X display
     // without a window manager, where the keyboard follows the pointer.
     qApp->installEventFilter(this);
+    startSavingAsYouGo();
     FormCreate();
+    // Only now: showing what the file holds is no change.
+    for (int k = 1; k <= SlotStore::kSlots; ++k) {
+        for (QLineEdit* edit : {static_cast<QLineEdit*>(m_names[k - 1]), m_exes[k - 1], m_paths[k - 1]})
+            connect(edit, &QLineEdit::textChanged, m_autoSave, [this] { m_autoSave->changed(m_slotSaves); });
+    }
 }
 
 TMainFrm::~TMainFrm()
@@ -187,24 +196,38 @@ void TMainFrm::connectSlotExtras()
         m_icons->start();
         completeWindow();
     });
-    auto* drops = new SlotDropTarget([this](int k, const SlotFill& fill) { fillSlot(k, fill); }, this);
+    m_slotCommands = new SlotCommands(m_boxes, m_shell, {[this](int k) { BClick(k); }, [this](int k) { configureSlot(k); }},
+                                      m_slotButtons, this);
     for (int k = 1; k <= SlotStore::kSlots; ++k) {
-        const std::initializer_list<QWidget*> targets{m_slotButtons[k - 1], m_names[k - 1], m_exes[k - 1],
-                                                      m_paths[k - 1]};
-        for (QWidget* target : targets)
-            drops->add(target, k);
         for (QLineEdit* edit : {m_exes[k - 1], m_paths[k - 1]})
             connect(edit, &QLineEdit::editingFinished, this, [this, k] { m_icons->refresh(k); });
     }
 }
 
-void TMainFrm::fillSlot(int k, const SlotFill& fill)
+void TMainFrm::slotChanged(int k)
 {
-    setFieldText(k, SlotField::Caption, fill.caption);
-    setFieldText(k, SlotField::Executable, fill.program);
-    setFieldText(k, SlotField::Folder, fill.folder);
     nameKeyUp(k);
     m_icons->refresh(k);
+}
+
+void TMainFrm::startSavingAsYouGo()
+{
+    m_autoSave = new AutoSave([this](const QString& error) { report(QStringList{error}); }, AutoSave::kPause, this);
+    // Both files are written off the UI thread from a snapshot: each save
+    // ends in an fsync, and a long site list takes far longer than a frame.
+    m_slotSaves = m_autoSave->add(*new BackgroundSaver(
+        [this] {
+            m_boxes.keepInStore();
+            return m_slots.saving();
+        },
+        this));
+    m_siteSaves = m_autoSave->add(*new BackgroundSaver(
+        [this] {
+            return [file = m_siteFile, raw = siteMemo().rawText()]() mutable {
+                return file.save(sites::SiteMemo::siteTextOf(raw));
+            };
+        },
+        this));
 }
 
 void TMainFrm::buildPages()
@@ -307,6 +330,8 @@ void TMainFrm::buildSiteMemo(QWidget* page)
     connect(m_memo1, &sites::SiteMemo::doubleClicked, this, &TMainFrm::Memo1DblClick);
     new SiteDropTarget(m_memo1);
     m_memo1->setPlainText(std::exchange(m_sitesToShow, QString()));
+    // Connected once the loaded text is in: showing it is no change.
+    connect(m_memo1->document(), &QTextDocument::contentsChanged, m_autoSave, [this] { m_autoSave->changed(m_siteSaves); });
 }
 
 void TMainFrm::showAtOnce(QWidget* page, std::initializer_list<QWidget*> made)
@@ -367,6 +392,7 @@ void TMainFrm::buildConfigurePage(QWidget* page)
             edit->setMaxLength(std::numeric_limits<int>::max());
             (*edits)[k - 1] = edit;
         }
+        m_boxes.setRow(k, name, m_exes[k - 1], m_paths[k - 1]);
     }
 }
 
@@ -387,6 +413,7 @@ void TMainFrm::FormDestroy()
     if (m_destroyed)
         return;
     m_destroyed = true;
+    m_autoSave->stop();
     storeSlots();
     // Every file is written before any failure is shown: a box waits for the
     // user, and a session that ends meanwhile must not take an unsaved file with it.
@@ -572,6 +599,8 @@ bool TMainFrm::eventFilter(QObject* watched, QEvent* event)
         && static_cast<QWidget*>(watched)->window() == this) {
         const auto* key = static_cast<QKeyEvent*>(event);
         // Handled once, not again for each parent the key would travel to.
+        if (m_slotCommands->keyPressed(*key, QApplication::focusWidget()))
+            return true;
         if (key->key() == Qt::Key_F10) {
             FormKeyDown(key->key(), key->modifiers());
             return true;
@@ -592,22 +621,14 @@ void TMainFrm::loadSlots()
         report(loaded);
         return;
     }
-    for (int i = 0; i < SlotStore::kSlotLines; ++i) {
-        const int slot = i / SlotStore::kFields + 1;
-        const auto field = static_cast<SlotField>(i % SlotStore::kFields);
-        setFieldText(slot, field, m_slots.text(slot, field));
-    }
+    m_boxes.showStore();
     for (int k = 1; k <= SlotStore::kSlots; ++k)
         m_slotButtons[k - 1]->setText(m_names[k - 1]->text());
 }
 
 void TMainFrm::storeSlots()
 {
-    for (int i = 0; i < SlotStore::kSlotLines; ++i) {
-        const int slot = i / SlotStore::kFields + 1;
-        const auto field = static_cast<SlotField>(i % SlotStore::kFields);
-        m_slots.setText(slot, field, fieldText(slot, field));
-    }
+    m_boxes.keepInStore();
 }
 
 void TMainFrm::loadSites()
@@ -617,34 +638,6 @@ void TMainFrm::loadSites()
         return;
     }
     showSites(m_siteFile.text());
-}
-
-QString TMainFrm::fieldText(int slot, SlotField field) const
-{
-    switch (field) {
-    case SlotField::Folder:
-        return m_paths[slot - 1]->text();
-    case SlotField::Executable:
-        return m_exes[slot - 1]->text();
-    case SlotField::Caption:
-        return m_names[slot - 1]->text();
-    }
-    return {};
-}
-
-void TMainFrm::setFieldText(int slot, SlotField field, const QString& text)
-{
-    switch (field) {
-    case SlotField::Folder:
-        m_paths[slot - 1]->setText(text);
-        break;
-    case SlotField::Executable:
-        m_exes[slot - 1]->setText(text);
-        break;
-    case SlotField::Caption:
-        m_names[slot - 1]->setCaption(text);
-        break;
-    }
 }
 
 void TMainFrm::report(const Result& result)

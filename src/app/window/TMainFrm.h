@@ -2,6 +2,7 @@
 
 #include "SiteFile.h"
 #include "SiteList.h"
+#include "SlotBoxes.h"
 #include "SlotStore.h"
 #include "WindowLayout.h"
 
@@ -10,10 +11,11 @@
 #include <array>
 #include <initializer_list>
 
+class AutoSave;
 class CaptionEdit;
+class SlotCommands;
 class SlotIcons;
 struct LaunchRequest;
-struct SlotFill;
 class ErrorReporter;
 class QFrame;
 class QLineEdit;
@@ -73,6 +75,9 @@ public:
     void SPClick(int k);
     void nameKeyUp(int k);
     void Memo1DblClick();
+
+    // The slot menu, reordering, drops and their undo.
+    SlotCommands& slotCommands() { return *m_slotCommands; }
     void topperClick();
 
 protected:
@@ -105,17 +110,19 @@ private:
     // The hint of a slot or preset button, worked out when it is about to show.
     void updateHint(QObject* button);
     LaunchRequest slotRequest(int k) const;
-    // Icons, drops and the site list's drops: what makes a slot a desktop's launcher.
+    // Icons, the slot menu, reordering and drops: what makes a slot a desktop's launcher.
     void connectSlotExtras();
-    void fillSlot(int k, const SlotFill& fill);
+    // A slot's boxes were set from code: its button follows.
+    void slotChanged(int k);
+    // Changes reach the files about a second after the last one; the window
+    // reports each one as changed once its loaded text is in.
+    void startSavingAsYouGo();
 
     void loadSlots();
     void storeSlots();
     void loadSites();
     // Into the site list's editor, or kept for it until it is made.
     void showSites(const QString& text);
-    QString fieldText(int slot, SlotField field) const;
-    void setFieldText(int slot, SlotField field, const QString& text);
 
     void report(const Result& result);
     // One box for all, each error on a line of its own; standard error when quiet.
@@ -128,6 +135,7 @@ private:
     content::SoundPlayer& m_sound;
     QString m_dataFolder;
     SlotStore m_slots;
+    SlotBoxes m_boxes;
     sites::SiteFile m_siteFile;
     sites::SiteList m_siteList;
 
@@ -150,6 +158,10 @@ private:
     QListView* m_lister = nullptr;
     QStringListModel* m_listerItems = nullptr;
     SlotIcons* m_icons = nullptr;
+    SlotCommands* m_slotCommands = nullptr;
+    AutoSave* m_autoSave = nullptr;
+    int m_slotSaves = 0; // the slot file's number in m_autoSave
+    int m_siteSaves = 0;
 
     // Centring at start waits for the window manager's frame.
     bool m_centreWhenShown = false;
