@@ -22,12 +22,7 @@ mkdir -m 700 "$work/runtime" "$work/home"
 export XDG_RUNTIME_DIR="$work/runtime" HOME="$work/home" QT_QPA_PLATFORM=xcb
 unset XDG_CONFIG_HOME WAYLAND_DISPLAY XDG_ACTIVATION_TOKEN DESKTOP_STARTUP_ID
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
-display_server=$!
-display_log="$work/xvfb.log"
-started+=("$display_server")
-wait_until 10 test -s "$work/display" || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")"
+start_xvfb
 
 # Slot 1 runs a program that records its arguments; slot 2 is "Second",
 # with bytes no decoding would give back; the others are empty.
@@ -48,7 +43,9 @@ printf 'kept.org\r\n' >"$data/Dockrun.pmj"
 
 # The slot file's line N (from 1), its CR gone.
 slot_line() { sed -n "${1}p" "$data/dockrun.kjt" | tr -d '\r'; }
-window_id() { xdotool search --name "^$1\$" 2>/dev/null | head -1; }
+# The launcher's window titled $1 (Qt keeps an unmapped window of the same title).
+window_id() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1; }
+has_window() { [ -n "$(window_id "$1")" ]; }
 # Pointer to the middle of slot button K of the window titled $1.
 to_button() {
   local id="$(window_id "$1")"
@@ -56,7 +53,7 @@ to_button() {
 }
 start_launcher() {
   launch "$work/launcher.log" --data-dir "$data"
-  wait_until 30 test -n "$(window_id "F10 to Open")" || fail "no window: $(cat "$work/launcher.log")"
+  wait_until 30 has_window "F10 to Open" || fail "no window: $(cat "$work/launcher.log")"
   sleep 0.5
 }
 
@@ -66,7 +63,7 @@ first=$launched
 # An empty slot's button opens "Configure" at its caption box.
 to_button "F10 to Open" 16
 xdotool click 1
-wait_until 10 test -n "$(window_id Dockrunner)" || fail "clicking an empty slot did not expand the window"
+wait_until 10 has_window Dockrunner || fail "clicking an empty slot did not expand the window"
 sleep 0.3
 xdotool type --delay 30 "Typed"
 typed() { [ "$(slot_line 48)" = Typed ]; }
@@ -104,9 +101,11 @@ pass "a button dragged onto another moves its slot, its bytes unchanged"
 printf 'x' >"$work/dropped file; touch pwned.txt"
 "$drag_source" "$work/dropped file; touch pwned.txt" >"$work/source.log" 2>&1 &
 started+=($!)
-wait_until 30 test -n "$(window_id "dockrunner drag source")" || fail "no drag source: $(cat "$work/source.log")"
+test_source_window() { [ -n "$(source_window)" ]; }
+source_window() { xdotool search --name "^dockrunner drag source\$" 2>/dev/null | head -1; }
+wait_until 30 test_source_window || fail "no drag source: $(cat "$work/source.log")"
 sleep 0.5
-xdotool mousemove --window "$(window_id "dockrunner drag source")" 100 50
+xdotool mousemove --window "$(source_window)" 100 50
 xdotool mousedown 1
 for step in 1 2 3; do sleep 0.1; xdotool mousemove_relative -- -$(( step * 20 )) 10; done
 for _ in 1 2 3; do sleep 0.2; to_button "F10 to Open" 1; done
