@@ -71,6 +71,7 @@ int main(int argc, char* argv[])
     qint64 lastKey = -1;
     qint64 stamp = modifiedAt(sitePath);
     bool saving = false;
+    int key = 0;
     qint64 longestSave = 0;
     qint64 longestTyping = 0;
     int saves = 0;
@@ -80,6 +81,10 @@ int main(int argc, char* argv[])
         const qint64 now = clock.elapsed();
         const qint64 turn = now - lastTurn;
         lastTurn = now;
+        // The window's first turns (its first paint, the rest of it made
+        // after) are neither typing nor saving.
+        if (key == 0)
+            return;
         // A save starts a second after the last keystroke: the turn that
         // took the snapshot ends after that.
         if (lastKey >= 0 && now - lastKey >= 1000 && !saving && stamp == modifiedAt(sitePath))
@@ -94,7 +99,6 @@ int main(int argc, char* argv[])
     });
     ticker.start(1);
 
-    int key = 0;
     QTimer typist;
     QObject::connect(&typist, &QTimer::timeout, [&] {
         const int inBurst = key % kKeysPerBurst;

@@ -1,5 +1,6 @@
 #include "SiteMemo.h"
 
+#include "MemoMirror.h"
 #include "WordAt.h"
 
 #include <QMouseEvent>
@@ -10,6 +11,7 @@ namespace sites {
 
 SiteMemo::SiteMemo(QWidget* parent)
     : QPlainTextEdit(parent)
+    , m_mirror(new MemoMirror(document()))
 {
     // One line of the site file is one line on screen.
     setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -22,7 +24,7 @@ QString SiteMemo::siteText() const
 
 QString SiteMemo::rawText() const
 {
-    return document()->toRawText();
+    return m_mirror->text();
 }
 
 QString SiteMemo::siteTextOf(QString rawText)
