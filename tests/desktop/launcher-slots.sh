@@ -97,6 +97,20 @@ wait_until 5 moved || fail "slot 2 did not move to 14: $(sed -n 40,42p "$data/do
 [ ! -e "$work/recorded" ] || fail "a drag started a slot"
 pass "a button dragged onto another moves its slot, its bytes unchanged"
 
+# Escape during a drag leaves the order as it was.
+before_escape="$(cat "$data/dockrun.kjt")"
+to_button "F10 to Open" 3
+xdotool mousedown 1
+for k in 5 8 10; do sleep 0.1; to_button "F10 to Open" "$k"; done
+sleep 0.3
+xdotool key Escape
+sleep 0.2
+xdotool mouseup 1
+sleep 2
+[ "$(cat "$data/dockrun.kjt")" = "$before_escape" ] || fail "Escape did not cancel the drag"
+[ ! -e "$work/recorded" ] || fail "a cancelled drag started a slot"
+pass "Escape cancels a drag"
+
 # --- A file dropped on a filled slot goes to that slot's program. ---------
 printf 'x' >"$work/dropped file; touch pwned.txt"
 "$drag_source" "$work/dropped file; touch pwned.txt" >"$work/source.log" 2>&1 &

@@ -8,6 +8,7 @@
 #include "WindowLayout.h"
 
 #include <QFontDatabase>
+#include <QContextMenuEvent>
 #include <QFontInfo>
 #include <QMenu>
 #include <QMimeData>
@@ -627,6 +628,48 @@ private slots:
         menu->findChild<QAction*>(QStringLiteral("edit"))->trigger();
         QCOMPARE(launcher.window->tabber()->activePage(), Page::Configure);
         QCOMPARE(QApplication::focusWidget(), launcher.edit("name", 7));
+
+        // Shift+F10 in a row, and a right-click on a button, open that slot's menu.
+        const auto popupOpens = [&](auto open) {
+            open();
+            for (int wait = 0; wait < 100 && !QApplication::activePopupWidget(); ++wait)
+                QTest::qWait(10);
+            QWidget* popup = QApplication::activePopupWidget();
+            if (!popup)
+                return false;
+            const bool isSlotMenu = popup->objectName() == QLatin1String("slotMenu");
+            popup->close();
+            return isSlotMenu;
+        };
+        QVERIFY(popupOpens([&] { QTest::keyClick(launcher.edit("name", 7), Qt::Key_F10, Qt::ShiftModifier); }));
+        QCOMPARE(launcher.window->tabber()->activePage(), Page::Configure);
+        QVERIFY(popupOpens([&] {
+            QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(5, 5), launcher.button("B", 2)->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(launcher.button("B", 2), &rightClick);
+        }));
+    }
+
+    // While a button is dragged over another, a line shows where it lands:
+    // above the target when moving up, below it when moving down.
+    void aDraggedSlotShowsWhereItWillLand()
+    {
+        Launcher launcher(sampleSlots());
+        launcher.show();
+        auto* indicator = launcher.child<QWidget>(QStringLiteral("slotDropIndicator"));
+        const auto dragOver = [&](int from, int over) {
+            std::unique_ptr<QMimeData> dragged(SlotDragMove::mimeDataFor(from));
+            QDragEnterEvent enter(QPoint(5, 5), Qt::MoveAction, dragged.get(), Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(launcher.button("B", over), &enter);
+            return enter.isAccepted();
+        };
+        QVERIFY(dragOver(2, 9));
+        QVERIFY(indicator->isVisible());
+        QVERIFY(indicator->geometry().center().y() > launcher.button("B", 9)->geometry().center().y());
+        QVERIFY(dragOver(12, 9));
+        QVERIFY(indicator->geometry().center().y() < launcher.button("B", 9)->geometry().center().y());
+        QVERIFY(dragOver(9, 9));
+        QVERIFY(indicator->isHidden());
+        QCOMPARE(launcher.edit("exe", 9)->text(), QStringLiteral("prog-9"));
     }
 
     // Saved as you go: what is typed reaches the files while the launcher
