@@ -12,7 +12,7 @@ namespace {
 struct Item {
     const char* name; // the action's object name, for tests and accessibility tools
     const char* text;
-    const char* icon; // from the freedesktop icon naming specification
+    const char* icon; // a standard name of the freedesktop icon themes
 };
 
 constexpr const char* kSlotProperty = "dockrunnerMenuSlot";
