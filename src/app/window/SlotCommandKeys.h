@@ -2,11 +2,12 @@
 
 #include <Qt>
 
-// The keys that act on whole slots. The Menu key and Shift+F10 open the
-// menu of the slot the pointer is over or whose row has the focus (with no
-// such slot, Shift+F10 is F10 still). Alt+Up and Alt+Down move the slot of
-// the focused row. Ctrl+Z undoes, Ctrl+Shift+Z and Ctrl+Y redo the last slot
-// change, unless the focused box has typing of its own to undo or redo.
+// The keys that act on whole slots. Shift+F10 opens the menu of the slot the
+// pointer is over or whose row has the focus (with no such slot it is F10
+// still); the Menu key reaches a row as a context menu event (SlotMenu).
+// Alt+Up and Alt+Down move the slot of the focused row. Ctrl+Z undoes,
+// Ctrl+Shift+Z and Ctrl+Y redo the last slot change, unless the focused box
+// has typing of its own to undo or redo.
 namespace SlotCommandKeys {
 
 enum class Command { None, Menu, MoveUp, MoveDown, Undo, Redo };
@@ -16,7 +17,7 @@ enum class Command { None, Menu, MoveUp, MoveDown, Undo, Redo };
 constexpr Command commandFor(int key, Qt::KeyboardModifiers modifiers, bool inRow, bool boxUndoes, bool boxRedoes)
 {
     const Qt::KeyboardModifiers held = modifiers & ~Qt::KeypadModifier;
-    if ((key == Qt::Key_Menu && held == Qt::NoModifier) || (key == Qt::Key_F10 && held == Qt::ShiftModifier))
+    if (key == Qt::Key_F10 && held == Qt::ShiftModifier)
         return Command::Menu;
     if (inRow && held == Qt::AltModifier && (key == Qt::Key_Up || key == Qt::Key_Down))
         return key == Qt::Key_Up ? Command::MoveUp : Command::MoveDown;

@@ -42,6 +42,8 @@ SlotCommands::SlotCommands(SlotBoxes& boxes, Shell& shell, Window window,
     auto* dragMove = new SlotDragMove([this](SlotMove move) { m_history.move(move); }, column);
     for (int k = 1; k <= SlotStore::kSlots; ++k) {
         m_menu->attach(buttons[k - 1], k);
+        for (const SlotField field : {SlotField::Folder, SlotField::Executable, SlotField::Caption})
+            m_menu->attachRow(m_boxes.box(k, field), k);
         dragMove->add(buttons[k - 1], k);
     }
     addDropTargets();

@@ -16,6 +16,7 @@ struct Item {
 };
 
 constexpr const char* kSlotProperty = "dockrunnerMenuSlot";
+constexpr const char* kKeyboardOnlyProperty = "dockrunnerMenuByKeyboardOnly";
 
 constexpr Item kStart{"start", "&Start", "system-run"};
 constexpr Item kEdit{"edit", "&Edit", "document-properties"};
@@ -70,11 +71,20 @@ void SlotMenu::attach(QWidget* button, int slot)
     button->installEventFilter(this);
 }
 
+void SlotMenu::attachRow(QWidget* box, int slot)
+{
+    box->setProperty(kKeyboardOnlyProperty, true);
+    attach(box, slot);
+}
+
 bool SlotMenu::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::ContextMenu)
         return QObject::eventFilter(watched, event);
     auto* widget = static_cast<QWidget*>(watched);
-    popup(widget->property(kSlotProperty).toInt(), static_cast<QContextMenuEvent*>(event)->globalPos(), widget);
+    const auto* request = static_cast<QContextMenuEvent*>(event);
+    if (widget->property(kKeyboardOnlyProperty).toBool() && request->reason() != QContextMenuEvent::Keyboard)
+        return QObject::eventFilter(watched, event);
+    popup(widget->property(kSlotProperty).toInt(), request->globalPos(), widget);
     return true;
 }

@@ -32,6 +32,9 @@ public:
 
     // A right-click on the button opens the slot's menu.
     void attach(QWidget* button, int slot);
+    // The Menu key in a box of the slot's row opens it; a right-click there
+    // keeps the box's own menu (cut, copy, paste).
+    void attachRow(QWidget* box, int slot);
     // A new menu for the slot, its actions enabled as the slot allows.
     QMenu* menuFor(int slot, QWidget* parent) const;
     void popup(int slot, const QPoint& globalPosition, QWidget* parent) const;

@@ -35,7 +35,7 @@ constexpr auto kAlt = Qt::AltModifier;
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, SlotCommandKeysTest,
-    testing::Values(KeyRow{"menu key", Qt::Key_Menu, {}, false, false, Command::Menu},
+    testing::Values(KeyRow{"menu key, left to the context menu event", Qt::Key_Menu, {}, true, false, Command::None},
                     KeyRow{"shift F10", Qt::Key_F10, kShift, false, false, Command::Menu},
                     KeyRow{"F10 alone still expands", Qt::Key_F10, {}, false, false, Command::None},
                     KeyRow{"alt up in a row", Qt::Key_Up, kAlt, true, false, Command::MoveUp},

@@ -629,7 +629,8 @@ private slots:
         QCOMPARE(launcher.window->tabber()->activePage(), Page::Configure);
         QCOMPARE(QApplication::focusWidget(), launcher.edit("name", 7));
 
-        // Shift+F10 in a row, and a right-click on a button, open that slot's menu.
+        // Shift+F10 and the Menu key in a row, and a right-click on a button,
+        // open that slot's menu; a right-click in a box, the box's own.
         const auto popupOpens = [&](auto open) {
             open();
             for (int wait = 0; wait < 100 && !QApplication::activePopupWidget(); ++wait)
@@ -643,6 +644,14 @@ private slots:
         };
         QVERIFY(popupOpens([&] { QTest::keyClick(launcher.edit("name", 7), Qt::Key_F10, Qt::ShiftModifier); }));
         QCOMPARE(launcher.window->tabber()->activePage(), Page::Configure);
+        QVERIFY(popupOpens([&] {
+            QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(5, 5), launcher.edit("exe", 7)->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(launcher.edit("exe", 7), &menuKey);
+        }));
+        QVERIFY(!popupOpens([&] {
+            QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(5, 5), launcher.edit("exe", 7)->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(launcher.edit("exe", 7), &rightClick);
+        }));
         QVERIFY(popupOpens([&] {
             QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(5, 5), launcher.button("B", 2)->mapToGlobal(QPoint(5, 5)));
             QApplication::sendEvent(launcher.button("B", 2), &rightClick);
