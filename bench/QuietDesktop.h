@@ -15,6 +15,7 @@ public:
     void openAddress(const QString&) override {}
     QString explain(const LaunchRequest&) const override { return {}; }
     QString iconName(const LaunchRequest&) const override { return {}; }
+    bool takesDocuments(const LaunchRequest&) const override { return false; }
 };
 
 class NoReporter final : public ErrorReporter {

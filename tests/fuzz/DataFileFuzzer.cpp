@@ -1,8 +1,10 @@
 // Fuzzes the load-save round trip of both data files. The input's first byte
-// picks the file, the next eight say which lines the "user" edits, the rest
-// is the file. Every line left unedited must come back byte for byte (its
-// line end made CR LF, the files' own line end); an edited line must come
-// back as the edit's text.
+// picks the file (its lowest bit) and, for the slot file, the slot that is
+// moved; the next eight say which lines the "user" edits and, in their top
+// four bits, where the slot is moved to; the rest is the file. Every line
+// left unedited must come back byte for byte (its line end made CR LF, the
+// files' own line end), at its slot's new place when the slot moved; an
+// edited line must come back as the edit's text.
 
 #include "LineBuffer.h"
 #include "SiteFile.h"
@@ -64,7 +66,7 @@ QString editText(int line)
     return QStringLiteral("edited %1 \u00e9\u20ac").arg(line);
 }
 
-void slotRoundTrip(uint64_t edits, const QByteArray& file)
+void slotRoundTrip(uint64_t edits, SlotMove move, const QByteArray& file)
 {
     const QString path = QDir(folder().path()).filePath(QString::fromLatin1(SlotStore::kFileName));
     writeFile(path, file);
@@ -76,6 +78,7 @@ void slotRoundTrip(uint64_t edits, const QByteArray& file)
         const auto field = static_cast<SlotField>(i % SlotStore::kFields);
         store.setText(slot, field, (edits >> i) & 1 ? editText(i) : store.text(slot, field));
     }
+    store.move(move);
     require(store.save().succeeded(), "the slot file did not save", -1);
 
     const QList<QByteArray> before = linesOf(file);
@@ -84,12 +87,16 @@ void slotRoundTrip(uint64_t edits, const QByteArray& file)
         QByteArray line = after[i];
         if (line.endsWith('\r'))
             line.chop(1);
-        const bool edited = i < SlotStore::kSlotLines && ((edits >> i) & 1);
+        // The line that moved here, its slot's own field.
+        const qsizetype from = i < SlotStore::kSlotLines
+            ? SlotStore::kFields * (move.sourceOf(int(i) / SlotStore::kFields + 1) - 1) + i % SlotStore::kFields
+            : i;
+        const bool edited = from < SlotStore::kSlotLines && ((edits >> from) & 1);
         if (edited)
-            require(TextCodec::decode(line) == editText(int(i)), "an edited slot line", int(i));
-        else if (i < before.size())
-            require(line == (before[i].endsWith('\r') ? before[i].chopped(1) : before[i]), "an unedited slot line",
-                    int(i));
+            require(TextCodec::decode(line) == editText(int(from)), "an edited slot line", int(i));
+        else if (from < before.size())
+            require(line == (before[from].endsWith('\r') ? before[from].chopped(1) : before[from]),
+                    "an unedited slot line", int(i));
         else
             require(line.isEmpty(), "a slot line the file did not have", int(i));
     }
@@ -133,9 +140,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (size_t i = 1; i < kHeader; ++i)
         edits = (edits << 8) | data[i];
     const QByteArray file(reinterpret_cast<const char*>(data + kHeader), qsizetype(size - kHeader));
+    const SlotMove move{((data[0] >> 1) & 15) + 1, int((edits >> 60) & 15) + 1};
     if (data[0] & 1)
         siteRoundTrip(edits, file);
     else
-        slotRoundTrip(edits, file);
+        slotRoundTrip(edits, move, file);
     return 0;
 }

@@ -33,6 +33,11 @@ public:
     }
     // The program box names the icon: enough to see which slot asked when.
     QString iconName(const LaunchRequest& request) const override { return request.file; }
+    // A document or an address is a slot's own, as the desktop would open it.
+    bool takesDocuments(const LaunchRequest& request) const override
+    {
+        return !request.file.contains(u'.') && !request.file.contains(u':');
+    }
     QWidget* window = nullptr;
     // The next launch fails, reported as the real shell reports it.
     bool failNext = false;

@@ -220,7 +220,8 @@ QByteArray DesktopEntry::fileName() const
     return m_info ? QByteArray(m_info->gio.desktopAppInfoGetFilename(m_info->app)) : QByteArray();
 }
 
-Result<void> DesktopEntry::launch(const QByteArray& folder, const Environment& environment) const
+Result<void> DesktopEntry::launch(const QByteArray& folder, const Environment& environment,
+                                  const QList<QUrl>& documents) const
 {
     if (!isValid())
         return Result<void>::failure(m_error);
@@ -229,12 +230,20 @@ Result<void> DesktopEntry::launch(const QByteArray& folder, const Environment& e
     ChildSetup setup{hasPath ? nullptr : folder.constData()};
     GAppLaunchContext* context = gio.appLaunchContextNew();
     setEnvironment(gio, context, environment);
+    // GIO gives the Exec line's %f and %F the local path of a file:// address.
+    QList<QByteArray> uris;
+    for (const QUrl& document : documents)
+        uris << document.toEncoded();
+    GList* uriList = nullptr;
+    for (QByteArray& uri : uris)
+        uriList = gio.listAppend(uriList, uri.data());
     GError* error = nullptr;
     // Without G_SPAWN_DO_NOT_REAP_CHILD GLib starts the program from an
     // intermediate process that it reaps at once: the program is init's
     // child, never a zombie of the launcher's.
-    const bool started = gio.desktopAppInfoLaunchUrisAsManager(m_info->app, nullptr, context, G_SPAWN_SEARCH_PATH,
+    const bool started = gio.desktopAppInfoLaunchUrisAsManager(m_info->app, uriList, context, G_SPAWN_SEARCH_PATH,
                                                                setUpChild, &setup, nullptr, nullptr, &error);
+    gio.listFree(uriList);
     gio.objectUnref(context);
     if (started)
         return Result<void>::success();

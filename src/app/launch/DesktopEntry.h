@@ -4,6 +4,8 @@
 #include "Result.h"
 
 #include <QByteArray>
+#include <QList>
+#include <QUrl>
 #include <QString>
 
 #include <memory>
@@ -33,9 +35,11 @@ public:
     QByteArray fileName() const;
 
     // Starts the entry detached, with exactly this environment. The working
-    // folder is the entry's Path when it has one, else `folder`. Succeeds
-    // when the program has started.
-    Result<void> launch(const QByteArray& folder, const Environment& environment) const;
+    // folder is the entry's Path when it has one, else `folder`. Documents
+    // reach the program through the Exec line's field codes (%f, %F, %u,
+    // %U) as GIO fills them in. Succeeds when the program has started.
+    Result<void> launch(const QByteArray& folder, const Environment& environment,
+                        const QList<QUrl>& documents = {}) const;
 
 private:
     struct Info;

@@ -25,6 +25,8 @@ struct GioLibrary {
     decltype(&g_object_ref) objectRef;
     decltype(&g_object_unref) objectUnref;
     decltype(&g_list_free_full) listFreeFull;
+    decltype(&g_list_append) listAppend;
+    decltype(&g_list_free) listFree;
     decltype(&g_error_free) errorFree;
     decltype(&g_free) free;
     decltype(&g_key_file_new) keyFileNew;

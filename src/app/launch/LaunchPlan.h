@@ -21,6 +21,7 @@ struct StartProgram {
 struct StartEntry {
     QByteArray pathOrId; // a desktop entry's path, or a desktop-file id
     QByteArray folder; // the working folder unless the entry names one
+    QList<QUrl> documents; // for its Exec line's field codes
 
     friend bool operator==(const StartEntry&, const StartEntry&) = default;
 };

@@ -71,6 +71,28 @@ bool LaunchPlanner::isAddress(const QString& file)
 
 Result<LaunchPlan> LaunchPlanner::plan(const LaunchRequest& request) const
 {
+    return withDocuments(planAlone(request), request);
+}
+
+Result<LaunchPlan> LaunchPlanner::withDocuments(Result<LaunchPlan> planned, const LaunchRequest& request)
+{
+    if (request.documents.isEmpty() || planned.failed())
+        return planned;
+    LaunchPlan plan = std::move(planned).value();
+    if (auto* start = std::get_if<StartProgram>(&plan)) {
+        for (const QUrl& document : request.documents)
+            start->arguments << (document.isLocalFile() ? QFile::encodeName(document.toLocalFile()) : document.toEncoded());
+    } else if (auto* entry = std::get_if<StartEntry>(&plan)) {
+        entry->documents = request.documents;
+    } else {
+        return Planned::failure(
+            QStringLiteral("\"%1\" opens a document or an address: nothing can be opened with it.").arg(request.file));
+    }
+    return Planned::success(std::move(plan));
+}
+
+Result<LaunchPlan> LaunchPlanner::planAlone(const LaunchRequest& request) const
+{
     const QString& file = request.file;
     if (file.isEmpty())
         return Planned::failure(QStringLiteral("There is no file name to open."));
@@ -128,8 +150,8 @@ LaunchPlan LaunchPlanner::planEntry(const QByteArray& entry, const QByteArray& f
 {
     const QByteArray inSlotFolder = inFolder(folder, entry);
     if (entry.contains('/') || (folderNamed && fileType(inSlotFolder) != FileType::Missing))
-        return StartEntry{inSlotFolder, folder};
-    return StartEntry{entry, folder};
+        return StartEntry{inSlotFolder, folder, {}};
+    return StartEntry{entry, folder, {}};
 }
 
 Result<LaunchPlan> LaunchPlanner::planWords(const QString& file, const QByteArray& folder, bool folderNamed) const

@@ -36,6 +36,11 @@ public:
     static bool isAddress(const QString& file);
 
 private:
+    // A program gets each document as one more argument (a local file by its
+    // path, anything else by its address), an entry through its field codes;
+    // what opens a document or an address itself takes none.
+    Result<LaunchPlan> planAlone(const LaunchRequest& request) const;
+    static Result<LaunchPlan> withDocuments(Result<LaunchPlan> plan, const LaunchRequest& request);
     Result<LaunchPlan> planWhole(const QString& file, const QByteArray& folder, bool folderNamed) const;
     std::optional<LaunchPlan> planExisting(const QByteArray& whole, const QByteArray& folder, bool folderNamed) const;
     LaunchPlan planEntry(const QByteArray& entry, const QByteArray& folder, bool folderNamed) const;

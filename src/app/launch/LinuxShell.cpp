@@ -39,6 +39,12 @@ QString LinuxShell::explain(const LaunchRequest& request) const
     return entry.isValid() ? QStringLiteral("%1 (%2)").arg(entry.name(), entry.commandLine()) : entry.error();
 }
 
+bool LinuxShell::takesDocuments(const LaunchRequest& request) const
+{
+    const Result<LaunchPlan> plan = planner(DesktopQuery::Skip).plan(request);
+    return plan.succeeded() && !std::holds_alternative<OpenUrl>(plan.value());
+}
+
 // An entry's own Icon; for a plain program the Icon of an installed entry
 // that runs it, else its name for the icon theme to find.
 QString LinuxShell::iconName(const LaunchRequest& request) const
@@ -94,7 +100,7 @@ void LinuxShell::carryOut(const StartProgram& start)
 
 void LinuxShell::carryOut(const StartEntry& start)
 {
-    if (const Result<void> launched = DesktopEntry::load(start.pathOrId).launch(start.folder, m_environment);
+    if (const Result<void> launched = DesktopEntry::load(start.pathOrId).launch(start.folder, m_environment, start.documents);
         launched.failed())
         m_errors.showError(launched.error());
 }

@@ -21,6 +21,7 @@ public:
     void openAddress(const QString& address) override;
     QString explain(const LaunchRequest& request) const override;
     QString iconName(const LaunchRequest& request) const override;
+    bool takesDocuments(const LaunchRequest& request) const override;
 
 private:
     // Hints and icons must not wait for the desktop's answer (a process of

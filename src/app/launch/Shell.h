@@ -18,4 +18,8 @@ public:
     // The icon of what the request starts, for its button: a theme's icon
     // name or an icon file's path; empty when there is none.
     virtual QString iconName(const LaunchRequest& request) const = 0;
+    // Whether the request starts a program that a dropped file or address
+    // can be handed to: not when it opens a document or an address itself,
+    // nor when it cannot start at all.
+    virtual bool takesDocuments(const LaunchRequest& request) const = 0;
 };

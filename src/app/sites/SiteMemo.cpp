@@ -1,5 +1,6 @@
 #include "SiteMemo.h"
 
+#include "MemoMirror.h"
 #include "WordAt.h"
 
 #include <QMouseEvent>
@@ -10,6 +11,7 @@ namespace sites {
 
 SiteMemo::SiteMemo(QWidget* parent)
     : QPlainTextEdit(parent)
+    , m_mirror(new MemoMirror(document()))
 {
     // One line of the site file is one line on screen.
     setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -17,9 +19,18 @@ SiteMemo::SiteMemo(QWidget* parent)
 
 QString SiteMemo::siteText() const
 {
-    QString text = document()->toRawText();
-    text.replace(QChar::ParagraphSeparator, u'\n');
-    return text;
+    return siteTextOf(rawText());
+}
+
+QString SiteMemo::rawText() const
+{
+    return m_mirror->text();
+}
+
+QString SiteMemo::siteTextOf(QString rawText)
+{
+    rawText.replace(QChar::ParagraphSeparator, u'\n');
+    return rawText;
 }
 
 void SiteMemo::mouseDoubleClickEvent(QMouseEvent* event)

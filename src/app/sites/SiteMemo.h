@@ -6,6 +6,8 @@ class QMouseEvent;
 
 namespace sites {
 
+class MemoMirror;
+
 // The site list's editor. A double-click selects the word under the mouse by
 // white space alone (QPlainTextEdit's own choice stops at dots, which would cut
 // "example.com" in two) and then reports the double-click, so that whoever
@@ -19,12 +21,20 @@ public:
     // every character comes back as setPlainText() took it (a no-break space
     // stays one), apart from the line breaks: CR LF, CR and LF all become LF.
     QString siteText() const;
+    // The same in two steps: the document's text as it holds it (a shared
+    // copy, free to take however long the list), then the site text made of
+    // it, which may run on any thread.
+    QString rawText() const;
+    static QString siteTextOf(QString rawText);
 
 signals:
     void doubleClicked();
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    MemoMirror* m_mirror;
 };
 
 } // namespace sites

@@ -2,9 +2,12 @@
 
 #include "DataFile.h"
 #include "LineBuffer.h"
+#include "SlotTable.h"
 #include "TextCodec.h"
 
 #include <QString>
+
+#include <functional>
 
 // The three fields of a slot, in the order they stand in the slot file.
 enum class SlotField { Folder = 0, Executable = 1, Caption = 2 };
@@ -13,8 +16,8 @@ enum class SlotField { Folder = 0, Executable = 1, Caption = 2 };
 // executable and caption of slot 1, then of slot 2, and so on; the lines after
 // them are carried along untouched. The values are kept in the file's line
 // buffer as bytes and decoded only when an edit asks for them, so a value the
-// user leaves alone is written back byte for byte.
-class SlotStore {
+// user leaves alone is written back byte for byte, wherever a move takes it.
+class SlotStore final : public SlotTable {
 public:
     static constexpr int kSlots = 16;
     static constexpr int kFields = 3;
@@ -26,12 +29,22 @@ public:
     // On failure the buffer keeps its 78 empty lines.
     Result<void> load();
     Result<void> save();
+    // The save as it stands now, to be run later or on another thread: the
+    // bytes are taken when this is called.
+    std::function<Result<void>()> saving() const;
 
     QString text(int slot, SlotField field) const;
     void setText(int slot, SlotField field, const QString& text);
 
+    SlotValues values(int slot) const override;
+    void setValues(int slot, const SlotValues& values) override;
+    // The moved slots take their three lines along as bytes, decoded or not.
+    void move(SlotMove move) override;
+
 private:
     static int lineOf(int slot, SlotField field);
+    // Gives the line its bytes; a short file grows its slot lines first.
+    void setLineBytes(int line, const QByteArray& bytes);
 
     DataFile m_file;
     LineBuffer m_buffer;

@@ -1,7 +1,5 @@
 #include "SlotDropTarget.h"
 
-#include "SlotFill.h"
-
 #include <QDropEvent>
 #include <QMimeData>
 #include <QWidget>
@@ -9,19 +7,22 @@
 namespace {
 
 constexpr const char* kSlotProperty = "dockrunnerSlot";
+constexpr const char* kSiteProperty = "dockrunnerDropSite";
 
 } // namespace
 
-SlotDropTarget::SlotDropTarget(std::function<void(int, const SlotFill&)> fill, QObject* parent)
+SlotDropTarget::SlotDropTarget(Decide decide, Apply apply, QObject* parent)
     : QObject(parent)
-    , m_fill(std::move(fill))
+    , m_decide(std::move(decide))
+    , m_apply(std::move(apply))
 {
 }
 
-void SlotDropTarget::add(QWidget* widget, int slot)
+void SlotDropTarget::add(QWidget* widget, int slot, DropSite site)
 {
     widget->setAcceptDrops(true);
     widget->setProperty(kSlotProperty, slot);
+    widget->setProperty(kSiteProperty, static_cast<int>(site));
     widget->installEventFilter(this);
 }
 
@@ -33,8 +34,20 @@ bool SlotDropTarget::eventFilter(QObject* watched, QEvent* event)
     auto* drop = static_cast<QDropEvent*>(event);
     if (!drop->mimeData()->hasUrls() || drop->mimeData()->urls().isEmpty())
         return QObject::eventFilter(watched, event);
+    const QUrl url = drop->mimeData()->urls().constFirst();
+    if (type == QEvent::DragEnter || url != m_heldUrl) {
+        m_heldUrl = url;
+        m_held = DroppedItem::from(url);
+    }
+    const int slot = watched->property(kSlotProperty).toInt();
+    const auto site = static_cast<DropSite>(watched->property(kSiteProperty).toInt());
+    const SlotDrop decided = m_decide(slot, site, m_held);
+    if (decided.kind == SlotDrop::Kind::Refuse) {
+        drop->ignore();
+        return true;
+    }
     drop->acceptProposedAction();
     if (type == QEvent::Drop)
-        m_fill(watched->property(kSlotProperty).toInt(), SlotFill::forDropped(drop->mimeData()->urls().constFirst()));
+        m_apply(slot, decided, m_held);
     return true;
 }

@@ -1,6 +1,8 @@
 #include "TMainFrm.h"
 
 #include "AfterFirstPaint.h"
+#include "AutoSave.h"
+#include "BackgroundSaver.h"
 #include "ButtonGround.h"
 #include "CaptionEdit.h"
 #include "FirstRun.h"
@@ -14,8 +16,7 @@
 #include "SiteAddress.h"
 #include "SiteDropTarget.h"
 #include "SiteMemo.h"
-#include "SlotDropTarget.h"
-#include "SlotFill.h"
+#include "SlotCommands.h"
 #include "SlotIcons.h"
 #include "SoundPlayer.h"
 #include "TabStrip.h"
@@ -31,6 +32,7 @@
 #include <QMoveEvent>
 #include <QScreen>
 #include <QStringListModel>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -64,6 +66,7 @@ TMainFrm::TMainFrm(Shell& shell, ErrorReporter& errors, content::SoundPlayer& so
     , m_slots(dataFolder)
     , m_siteFile(dataFolder)
     , m_failures(errors)
+    , m_rows(m_slots, [this](int k) { slotChanged(k); })
     , m_hints(shell)
 {
     setObjectName(QStringLiteral("MainFrm"));
@@ -79,9 +82,18 @@ TMainFrm::TMainFrm(Shell& shell, ErrorReporter& errors, content::SoundPlayer& so
     connectSlotExtras();
 
     auto* keys = new WindowKeys(this);
+    // The slot commands' keys (the menu, moves, undo) come before F10: Shift+F10 opens the slot menu.
+    keys->handleFirst([this](const QKeyEvent& key) { return m_slotCommands->keyPressed(key, QApplication::focusWidget()); });
     connect(keys, &WindowKeys::f10Pressed, this, [this](Qt::KeyboardModifiers shift) { FormKeyDown(Qt::Key_F10, shift); });
     connect(keys, &WindowKeys::slotKeyPressed, this, &TMainFrm::BClick);
+    startSavingAsYouGo();
     FormCreate();
+    // Only now: showing what the file holds is no change.
+    for (int k = 1; k <= SlotStore::kSlots; ++k) {
+        const SlotRows::Row& row = m_rows.row(k);
+        for (QLineEdit* edit : {static_cast<QLineEdit*>(row.name), row.exe, row.path})
+            connect(edit, &QLineEdit::textChanged, m_autoSave, [this] { m_autoSave->changed(m_slotSaves); });
+    }
 }
 
 TMainFrm::~TMainFrm()
@@ -142,21 +154,39 @@ void TMainFrm::connectSlotExtras()
         m_icons->start();
         completeWindow();
     });
-    auto* drops = new SlotDropTarget([this](int k, const SlotFill& fill) { fillSlot(k, fill); }, this);
+    m_slotCommands = new SlotCommands(m_rows, m_shell, {[this](int k) { BClick(k); }, [this](int k) { configureSlot(k); }},
+                                      m_slotButtons, this);
     for (int k = 1; k <= SlotStore::kSlots; ++k) {
         const SlotRows::Row& row = m_rows.row(k);
-        for (QWidget* target : std::initializer_list<QWidget*>{m_slotButtons[k - 1], row.name, row.exe, row.path})
-            drops->add(target, k);
         for (QLineEdit* edit : {row.exe, row.path})
             connect(edit, &QLineEdit::editingFinished, this, [this, k] { m_icons->refresh(k); });
     }
 }
 
-void TMainFrm::fillSlot(int k, const SlotFill& fill)
+void TMainFrm::slotChanged(int k)
 {
-    m_rows.fill(k, fill);
     nameKeyUp(k);
     m_icons->refresh(k);
+}
+
+void TMainFrm::startSavingAsYouGo()
+{
+    m_autoSave = new AutoSave([this](const QString& error) { m_failures.report(QStringList{error}); }, AutoSave::kPause, this);
+    // Both files are written off the UI thread from a snapshot: each save
+    // ends in an fsync, and a long site list takes far longer than a frame.
+    m_slotSaves = m_autoSave->add(*new BackgroundSaver(
+        [this] {
+            m_rows.store();
+            return m_slots.saving();
+        },
+        this));
+    m_siteSaves = m_autoSave->add(*new BackgroundSaver(
+        [this] {
+            return [file = m_siteFile, raw = siteMemo().rawText()]() mutable {
+                return file.save(sites::SiteMemo::siteTextOf(raw));
+            };
+        },
+        this));
 }
 
 void TMainFrm::buildPages()
@@ -253,6 +283,9 @@ void TMainFrm::buildSiteMemo(QWidget* page)
     connect(m_siteMemo, &sites::SiteMemo::doubleClicked, this, &TMainFrm::Memo1DblClick);
     new SiteDropTarget(m_siteMemo);
     m_siteMemo->setPlainText(std::exchange(m_sitesToShow, QString()));
+    // Connected once the loaded text is in: showing it is no change.
+    connect(m_siteMemo->document(), &QTextDocument::contentsChanged, m_autoSave,
+            [this] { m_autoSave->changed(m_siteSaves); });
 }
 
 void TMainFrm::showAtOnce(QWidget* page, std::initializer_list<QWidget*> made)
@@ -371,7 +404,8 @@ void TMainFrm::FormDestroy()
     if (m_saved)
         return;
     m_saved = true;
-    m_rows.store(m_slots);
+    m_autoSave->stop();
+    m_rows.store();
     // Every file is written before any failure is shown: a box waits for the
     // user, and a session that ends meanwhile must not take an unsaved file with it.
     m_failures.report({m_slots.save(), m_siteFile.save(siteMemo().siteText())});
@@ -543,7 +577,7 @@ void TMainFrm::loadSlots()
         m_failures.report({loaded});
         return;
     }
-    m_rows.show(m_slots);
+    m_rows.show();
     for (int k = 1; k <= SlotStore::kSlots; ++k)
         nameKeyUp(k);
 }

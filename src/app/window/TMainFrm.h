@@ -16,8 +16,9 @@
 #include <array>
 #include <initializer_list>
 
+class AutoSave;
+class SlotCommands;
 class SlotIcons;
-struct SlotFill;
 class ErrorReporter;
 class QFrame;
 class QListView;
@@ -82,6 +83,9 @@ public:
     void SPClick(int k);
     void nameKeyUp(int k);
     void Memo1DblClick();
+
+    // The slot menu, reordering, drops and their undo.
+    SlotCommands& slotCommands() { return *m_slotCommands; }
     void topperClick();
 
 protected:
@@ -117,9 +121,13 @@ private:
     void applySchemeToPages();
     // An empty slot's button leads to the row that fills it.
     void configureSlot(int k);
-    // Icons, drops and the site list's drops: what makes a slot a desktop's launcher.
+    // Icons, the slot menu, reordering and drops: what makes a slot a desktop's launcher.
     void connectSlotExtras();
-    void fillSlot(int k, const SlotFill& fill);
+    // A slot's boxes were set from code: its button follows.
+    void slotChanged(int k);
+    // Changes reach the files about a second after the last one; the window
+    // reports each one as changed once its loaded text is in.
+    void startSavingAsYouGo();
 
     void loadSlots();
     void loadSites();
@@ -156,5 +164,9 @@ private:
     QListView* m_listerView = nullptr;
     QStringListModel* m_listerItems = nullptr;
     SlotIcons* m_icons = nullptr;
+    SlotCommands* m_slotCommands = nullptr;
+    AutoSave* m_autoSave = nullptr;
+    int m_slotSaves = 0; // the slot file's number in m_autoSave
+    int m_siteSaves = 0;
     bool m_saved = false;
 };

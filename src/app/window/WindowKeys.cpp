@@ -19,6 +19,8 @@ bool WindowKeys::eventFilter(QObject* watched, QEvent* event)
         || static_cast<QWidget*>(watched)->window() != m_window)
         return QObject::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
+    if (m_first && m_first(*key))
+        return true;
     if (key->key() == Qt::Key_F10) {
         emit f10Pressed(key->modifiers());
         return true;

@@ -2,6 +2,9 @@
 
 #include <QObject>
 
+#include <functional>
+
+class QKeyEvent;
 class QWidget;
 
 // The keys that act on the launcher's window whichever of its controls has
@@ -17,6 +20,10 @@ class WindowKeys : public QObject {
 public:
     explicit WindowKeys(QWidget* window);
 
+    // Asked first of every key of the window: true when it took the key, which
+    // then goes no further (Shift+F10 is the slot menu's before it is F10's).
+    void handleFirst(std::function<bool(const QKeyEvent& key)> first) { m_first = std::move(first); }
+
 signals:
     void f10Pressed(Qt::KeyboardModifiers modifiers);
     // A held key starts its program once: repeats are swallowed unsaid.
@@ -27,4 +34,5 @@ protected:
 
 private:
     QWidget* m_window;
+    std::function<bool(const QKeyEvent& key)> m_first;
 };

@@ -164,6 +164,39 @@ TEST_F(DesktopEntries, AnIdIsFoundInTheApplicationsOfXdgDataDirs)
                                          "program is not installed, counts as none).")});
 }
 
+// A file or address dropped on an entry's slot: GIO fills in the Exec line's
+// field codes, each document one argument: GIO gives a local file by its
+// path, for %U too, and any other address as it is.
+TEST_F(DesktopEntries, DroppedDocumentsReachTheFieldCodes)
+{
+    const QString file = m_folder.filePath(QStringLiteral("a b; touch pwned $(id).txt"));
+    writeFile(file, "x");
+    const QUrl local = QUrl::fromLocalFile(file);
+    const QUrl address(QStringLiteral("https://example.org/a?b=c d"));
+    const struct {
+        const char* exec;
+        QList<QUrl> documents;
+        QString argv;
+    } rows[] = {
+        {"<R> --open %f", {local}, QStringLiteral("argv=[--open][%1]").arg(file)},
+        {"<R> %F", {local, local}, QStringLiteral("argv=[%1][%1]").arg(file)},
+        {"<R> %u", {address}, QStringLiteral("argv=[https://example.org/a?b=c%20d]")},
+        {"<R> %U", {local, address}, QStringLiteral("argv=[%1][https://example.org/a?b=c%20d]").arg(file)},
+    };
+    const QString path = m_entries.filePath(QStringLiteral("app.desktop"));
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.exec);
+        QFile::remove(out());
+        writeFile(path, resolve("[Desktop Entry]\nType=Application\nName=Recorder\nExec=").toUtf8()
+                            + resolve(row.exec).toUtf8() + "\n");
+        LinuxShell shell(m_errors, m_environment, DesktopOpener{[](const QUrl&) { return false; }, {}});
+        shell.execute(LaunchRequest::openWith(path, m_folder.path(), row.documents));
+        EXPECT_EQ(recorded(out()).value(6), row.argv);
+        EXPECT_EQ(m_errors.messages, QStringList());
+    }
+    EXPECT_FALSE(QFile::exists(m_folder.filePath(QStringLiteral("pwned"))));
+}
+
 TEST_F(DesktopEntries, HintsAndIconsComeFromTheEntry)
 {
     const QString path = m_entries.filePath(QStringLiteral("app.desktop"));

@@ -169,6 +169,34 @@ TEST_F(LinuxShellTest, ACommandLineStartsItsProgramWithEachArgumentWhole)
     EXPECT_FALSE(QFile::exists(m_home.filePath(QStringLiteral("work/pwned"))));
 }
 
+// A file dropped on a command line's slot is one more argument, never words
+// for a shell; a slot that opens a document or an address takes nothing.
+TEST_F(LinuxShellTest, ADroppedFileIsOneMoreArgumentOfTheSlotsProgram)
+{
+    addProgram(m_pathFolder.path(), QStringLiteral("tool"), QStringLiteral("tool"));
+    const QString dropped = m_folder.filePath(QStringLiteral("x; touch pwned `id` $HOME.txt"));
+    writeFile(dropped, "x");
+    const QList<QUrl> documents{QUrl::fromLocalFile(dropped), QUrl(QStringLiteral("https://example.org/?q=a b"))};
+    const LaunchRequest request = LaunchRequest::openWith(QStringLiteral("tool -center"), m_folder.path(), documents);
+    EXPECT_TRUE(shell().takesDocuments(request));
+    shell().execute(request);
+    EXPECT_EQ(ran().value(6), QStringLiteral("argv=[-center][%1][https://example.org/?q=a%20b]").arg(dropped));
+    EXPECT_EQ(m_errors.messages, QStringList());
+    EXPECT_FALSE(QFile::exists(m_folder.filePath(QStringLiteral("pwned"))));
+
+    const QString document = m_folder.filePath(QStringLiteral("notes.txt"));
+    writeFile(document, "x");
+    for (const QString& slot : {document, QStringLiteral("https://example.org"), QStringLiteral("no-such-tool")}) {
+        SCOPED_TRACE(slot.toStdString());
+        EXPECT_FALSE(shell().takesDocuments(LaunchRequest::openWith(slot, m_folder.path(), documents)));
+    }
+    m_opened.clear();
+    shell().execute(LaunchRequest::openWith(document, m_folder.path(), documents));
+    EXPECT_EQ(m_opened, QList<QUrl>());
+    EXPECT_EQ(m_errors.messages.value(0),
+              QStringLiteral("\"%1\" opens a document or an address: nothing can be opened with it.").arg(document));
+}
+
 // A hint says what a click would run, and runs nothing to find out: not even
 // the desktop's own query for a default file manager.
 TEST_F(LinuxShellTest, HintsNameWhatWouldRun)

@@ -7,6 +7,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextCursor>
+
+#include <functional>
 
 using sites::SiteMemo;
 
@@ -17,6 +20,7 @@ private slots:
     void doubleClickSelectsTheWholeSiteName();
     void anUneditedLineComesBackByteForByteWhateverItHolds_data();
     void anUneditedLineComesBackByteForByteWhateverItHolds();
+    void theSiteTextFollowsEveryKindOfEdit();
 };
 
 void SiteMemoTest::doubleClickSelectsTheWholeSiteName_data()
@@ -93,6 +97,43 @@ void SiteMemoTest::anUneditedLineComesBackByteForByteWhateverItHolds()
     QCOMPARE(memo.document()->blockCount(), 4);
     QCOMPARE(file.save(memo.siteText()), Result<void>::success());
     QCOMPARE(readFile(folder.filePath(QStringLiteral("Dockrun.pmj"))), bytes);
+}
+
+// The site text is kept up to date change by change rather than read from
+// the document at each save: after every kind of edit it must be the text the
+// document holds.
+void SiteMemoTest::theSiteTextFollowsEveryKindOfEdit()
+{
+    SiteMemo memo;
+    const auto documentText = [&] { return memo.document()->toRawText().replace(QChar::ParagraphSeparator, u'\n'); };
+    const auto at = [&](int position) {
+        QTextCursor cursor(memo.document());
+        cursor.setPosition(position);
+        return cursor;
+    };
+    const struct {
+        const char* name;
+        std::function<void()> edit;
+    } edits[] = {
+        {"load", [&] { memo.setPlainText(QStringLiteral("a.org\nb.org\nc\u00a0d.org")); }},
+        {"type at the start", [&] { at(0).insertText(QStringLiteral("x")); }},
+        {"type at the end", [&] { memo.moveCursor(QTextCursor::End); memo.insertPlainText(QStringLiteral("!")); }},
+        {"paste lines in the middle", [&] { at(7).insertText(QStringLiteral("p.org\nq.org\n")); }},
+        {"delete across lines", [&] {
+             QTextCursor cursor = at(2);
+             cursor.setPosition(15, QTextCursor::KeepAnchor);
+             cursor.removeSelectedText();
+         }},
+        {"undo", [&] { memo.undo(); }},
+        {"redo", [&] { memo.redo(); }},
+        {"select all and type", [&] { memo.selectAll(); memo.insertPlainText(QStringLiteral("new.org")); }},
+        {"clear", [&] { memo.clear(); }},
+        {"load again", [&] { memo.setPlainText(QStringLiteral("z.org\n")); }},
+    };
+    for (const auto& edit : edits) {
+        edit.edit();
+        QVERIFY2(memo.siteText() == documentText(), edit.name);
+    }
 }
 
 QTEST_MAIN(SiteMemoTest)

@@ -1,7 +1,6 @@
 #include "SlotRows.h"
 
 #include "LaunchRequest.h"
-#include "SlotFill.h"
 #include "TestFiles.h"
 #include "UnshownRows.h"
 
@@ -22,7 +21,7 @@ namespace {
 class SlotRowsTest : public testing::Test, protected UnshownRows {
 protected:
     // Slot k: folder "/slot/k", program "prog-k", caption "Caption k"; then two lines carried along.
-    SlotStore loadedStore()
+    void loadStore()
     {
         QList<QByteArray> lines;
         for (int k = 1; k <= SlotStore::kSlots; ++k) {
@@ -31,17 +30,19 @@ protected:
         }
         writeFile(QDir(folder.path()).filePath(QString::fromLatin1(SlotStore::kFileName)),
                   crLfLines(lines + QList<QByteArray>{"line 49", "line 50"}));
-        SlotStore store(folder.path());
-        EXPECT_TRUE(store.load().succeeded());
-        return store;
+        EXPECT_TRUE(slotStore.load().succeeded());
     }
 
-    QTemporaryDir folder;
+    QByteArray savedFile() const
+    {
+        return readFile(QDir(folder.path()).filePath(QString::fromLatin1(SlotStore::kFileName)));
+    }
 };
 
 TEST_F(SlotRowsTest, EachFieldOfEachSlotIsShownInItsOwnEdit)
 {
-    rows.show(loadedStore());
+    loadStore();
+    rows.show();
     for (int k : {1, 7, 16}) {
         const QString n = QString::number(k);
         EXPECT_EQ(rows.row(k).path->text(), "/slot/" + n);
@@ -52,12 +53,12 @@ TEST_F(SlotRowsTest, EachFieldOfEachSlotIsShownInItsOwnEdit)
 
 TEST_F(SlotRowsTest, WhatTheEditsHoldGoesBackToItsOwnLinesOnly)
 {
-    SlotStore store = loadedStore();
-    rows.show(store);
+    loadStore();
+    rows.show();
     rows.row(5).exe->setText(QStringLiteral("gedit"));
     rows.row(16).name->setText(QString());
-    rows.store(store);
-    ASSERT_TRUE(store.save().succeeded());
+    rows.store();
+    ASSERT_TRUE(slotStore.save().succeeded());
 
     QList<QByteArray> lines;
     for (int k = 1; k <= SlotStore::kSlots; ++k) {
@@ -65,8 +66,7 @@ TEST_F(SlotRowsTest, WhatTheEditsHoldGoesBackToItsOwnLinesOnly)
         lines << "/slot/" + n << (k == 5 ? QByteArray("gedit") : "prog-" + n)
               << (k == 16 ? QByteArray() : "Caption " + n);
     }
-    EXPECT_EQ(readFile(QDir(folder.path()).filePath(QString::fromLatin1(SlotStore::kFileName))),
-              crLfLines(lines + QList<QByteArray>{"line 49", "line 50"}));
+    EXPECT_EQ(savedFile(), crLfLines(lines + QList<QByteArray>{"line 49", "line 50"}));
 }
 
 TEST_F(SlotRowsTest, ACaptionFromTheFileStaysWholeBeyondTheTypingLimit)
@@ -77,7 +77,7 @@ TEST_F(SlotRowsTest, ACaptionFromTheFileStaysWholeBeyondTheTypingLimit)
 
 TEST_F(SlotRowsTest, ASlotWithoutAProgramIsEmptyWhateverItsFolderAndCaption)
 {
-    rows.fill(2, {QStringLiteral("Notes"), QStringLiteral("  \t"), QStringLiteral("/home")});
+    rows.setValues(2, {QStringLiteral("/home"), QStringLiteral("  \t"), QStringLiteral("Notes")});
     EXPECT_TRUE(rows.isEmpty(2));
     EXPECT_TRUE(rows.isEmpty(3));
     rows.setText(3, SlotField::Executable, QStringLiteral("xterm"));
@@ -86,10 +86,54 @@ TEST_F(SlotRowsTest, ASlotWithoutAProgramIsEmptyWhateverItsFolderAndCaption)
 
 TEST_F(SlotRowsTest, ASlotAsksToOpenItsProgramInItsFolderEvenAnEmptyOne)
 {
-    rows.fill(4, {QStringLiteral("Calc"), QStringLiteral("gnome-calculator --mode=basic"), QStringLiteral("~/x")});
+    rows.setValues(4, {QStringLiteral("~/x"), QStringLiteral("gnome-calculator --mode=basic"), QStringLiteral("Calc")});
     EXPECT_EQ(rows.request(4), LaunchRequest::open(QStringLiteral("gnome-calculator --mode=basic"), QStringLiteral("~/x")));
     rows.setText(4, SlotField::Folder, QString());
     EXPECT_EQ(rows.request(4), LaunchRequest::open(QStringLiteral("gnome-calculator --mode=basic"), QString()));
+}
+
+TEST_F(SlotRowsTest, AWholeSlotSetIsShownInItsThreeEditsAndReported)
+{
+    rows.setValues(6, {QStringLiteral("/tmp"), QStringLiteral("xterm -e top"), QStringLiteral("Top")});
+    EXPECT_EQ(rows.values(6), (SlotValues{QStringLiteral("/tmp"), QStringLiteral("xterm -e top"), QStringLiteral("Top")}));
+    EXPECT_EQ(rows.row(6).name->text(), QStringLiteral("Top"));
+    EXPECT_EQ(rows.row(6).exe->text(), QStringLiteral("xterm -e top"));
+    EXPECT_EQ(rows.row(6).path->text(), QStringLiteral("/tmp"));
+    EXPECT_EQ(changed, QList<int>{6});
+    rows.setText(6, SlotField::Folder, QStringLiteral("/"));
+    EXPECT_EQ(changed, QList<int>{6}) << "one edit typed or set is no whole slot";
+}
+
+TEST_F(SlotRowsTest, AnEditThatHoldsTheTextKeepsItsOwnUndo)
+{
+    rows.row(7).exe->insert(QStringLiteral("gedit"));
+    ASSERT_TRUE(rows.row(7).exe->isUndoAvailable());
+    rows.setValues(7, {QString(), QStringLiteral("gedit"), QStringLiteral("Editor")});
+    EXPECT_TRUE(rows.row(7).exe->isUndoAvailable());
+    EXPECT_EQ(rows.row(7).name->text(), QStringLiteral("Editor"));
+}
+
+TEST_F(SlotRowsTest, RowsAreFoundByAnyOfTheirEdits)
+{
+    EXPECT_EQ(rows.rowOf(rows.row(9).path), 9);
+    EXPECT_EQ(rows.rowOf(rows.row(1).name), 1);
+    EXPECT_EQ(rows.rowOf(&page), 0);
+    EXPECT_EQ(rows.rowOf(nullptr), 0);
+    EXPECT_EQ(rows.box(12, SlotField::Executable), rows.row(12).exe);
+}
+
+TEST_F(SlotRowsTest, AMoveTakesTheEditedSlotsThroughTheStoreKeepingTheCarriedLines)
+{
+    loadStore();
+    rows.show();
+    rows.row(2).exe->setText(QStringLiteral("edited-2"));
+    rows.move({2, 4});
+    EXPECT_EQ(rows.values(4), (SlotValues{QStringLiteral("/slot/2"), QStringLiteral("edited-2"), QStringLiteral("Caption 2")}));
+    EXPECT_EQ(rows.values(2), (SlotValues{QStringLiteral("/slot/3"), QStringLiteral("prog-3"), QStringLiteral("Caption 3")}));
+    EXPECT_EQ(rows.values(3), (SlotValues{QStringLiteral("/slot/4"), QStringLiteral("prog-4"), QStringLiteral("Caption 4")}));
+    EXPECT_EQ(changed, (QList<int>{2, 3, 4}));
+    ASSERT_TRUE(slotStore.save().succeeded());
+    EXPECT_TRUE(savedFile().endsWith("line 49\r\nline 50\r\n"));
 }
 
 } // namespace

@@ -1,15 +1,21 @@
 #include "BringToFront.h"
 #include "HandOver.h"
 #include "InstanceServer.h"
+#include "SlotCommands.h"
+#include "SlotDragMove.h"
+#include "SlotMenu.h"
 #include "Launcher.h"
 #include "WindowLayout.h"
 
 #include <QFontDatabase>
+#include <QContextMenuEvent>
 #include <QFontInfo>
+#include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTextCursor>
 #include <QToolTip>
 
 #include <atomic>
@@ -452,29 +458,38 @@ private slots:
         QCOMPARE(terminal->toolButtonStyle(), Qt::ToolButtonTextOnly);
     }
 
-    void droppingOnASlotFillsIt_data()
+    void dropsOnASlotDoWhatADockDoes_data()
     {
         QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("dropped"); // <T>: the test's folder
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<QString>("program");
-        QTest::addColumn<QString>("folder");
-        QTest::newRow("an executable on the button")
-            << "B4" << "<T>/bin/my tool" << "my tool" << "<T>/bin/my tool" << "<T>/bin";
-        QTest::newRow("a desktop entry on the caption box")
-            << "name4" << "<T>/viewer.desktop" << "Picture Viewer W" << "<T>/viewer.desktop" << "";
-        QTest::newRow("a document on the program box") << "exe4" << "<T>/notes.txt" << "notes.txt" << "<T>/notes.txt" << "";
-        QTest::newRow("an address on the folder box")
-            << "path4" << "https://example.org/a?b=c" << "example.org" << "https://example.org/a?b=c" << "";
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<QStringList>("after"); // caption, program, folder; empty: refused, unchanged
+        QTest::addColumn<bool>("opensWithTheSlot");
+        QTest::newRow("an executable on an empty button fills it")
+            << "B16" << "<T>/bin/my tool" << 16 << QStringList{"my tool", "<T>/bin/my tool", "<T>/bin"} << false;
+        QTest::newRow("a document on a filled button opens with its program")
+            << "B4" << "<T>/notes.txt" << 4 << QStringList{"Caption 4", "prog-4", "/slot/4"} << true;
+        QTest::newRow("a desktop entry on the caption box sets the caption alone")
+            << "name4" << "<T>/viewer.desktop" << 4 << QStringList{"Picture Viewer W", "prog-4", "/slot/4"} << false;
+        QTest::newRow("a document on the program box keeps the caption")
+            << "exe4" << "<T>/notes.txt" << 4 << QStringList{"Caption 4", "<T>/notes.txt", "/slot/4"} << false;
+        QTest::newRow("a folder on the folder box sets the folder alone")
+            << "path4" << "<T>/bin" << 4 << QStringList{"Caption 4", "prog-4", "<T>/bin"} << false;
+        QTest::newRow("an address on the folder box is refused")
+            << "path4" << "https://example.org/a?b=c" << 4 << QStringList() << false;
+        QTest::newRow("a file on a document's button is refused") << "B15" << "<T>/notes.txt" << 15 << QStringList()
+                                                                  << false;
     }
-    void droppingOnASlotFillsIt()
+    void dropsOnASlotDoWhatADockDoes()
     {
         QFETCH(QString, target);
         QFETCH(QString, dropped);
-        QFETCH(QString, caption);
-        QFETCH(QString, program);
-        QFETCH(QString, folder);
-        Launcher launcher(sampleSlots());
+        QFETCH(int, slot);
+        QFETCH(QStringList, after);
+        QFETCH(bool, opensWithTheSlot);
+        QByteArray slotFile = sampleSlots();
+        slotFile.replace("prog-15", "report.pdf");
+        Launcher launcher(slotFile);
         const QString t = launcher.temporary.path();
         QDir(t).mkdir(QStringLiteral("bin"));
         writeFile(t + QStringLiteral("/bin/my tool"), "#!/bin/sh\n");
@@ -486,30 +501,217 @@ private slots:
         auto resolve = [&](QString text) { return text.replace(QStringLiteral("<T>"), t); };
         const QUrl url = dropped.startsWith(QLatin1String("<T>")) ? QUrl::fromLocalFile(resolve(dropped)) : QUrl(dropped);
         QWidget* widget = launcher.child<QWidget>(target);
+        const QStringList before{launcher.edit("name", slot)->text(), launcher.edit("exe", slot)->text(),
+                                 launcher.edit("path", slot)->text()};
 
         QMimeData text;
         text.setText(QStringLiteral("just text"));
         QDragEnterEvent textEnter(QPoint(5, 5), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(widget, &textEnter);
-        QCOMPARE(textEnter.isAccepted(), target != QLatin1String("B4"));
+        QCOMPARE(textEnter.isAccepted(), !target.startsWith(u'B'));
 
         QMimeData uris;
         uris.setUrls({url});
-        QVERIFY(uris.hasFormat(QStringLiteral("text/uri-list")));
         QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &uris, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(widget, &enter);
-        QVERIFY(enter.isAccepted());
-        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &uris, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(widget, &drop);
-        QVERIFY(drop.isAccepted());
+        QCOMPARE(enter.isAccepted(), !after.isEmpty());
+        if (enter.isAccepted()) {
+            QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &uris, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(widget, &drop);
+            QVERIFY(drop.isAccepted());
+        }
 
-        QCOMPARE(launcher.edit("name", 4)->text(), caption);
-        QCOMPARE(launcher.edit("exe", 4)->text(), resolve(program));
-        QCOMPARE(launcher.edit("path", 4)->text(), resolve(folder));
-        QCOMPARE(launcher.button("B", 4)->text(), caption);
+        const QStringList expected = after.isEmpty() ? before : QStringList{after[0], resolve(after[1]), resolve(after[2])};
+        QCOMPARE((QStringList{launcher.edit("name", slot)->text(), launcher.edit("exe", slot)->text(),
+                              launcher.edit("path", slot)->text()}),
+                 expected);
+        QCOMPARE(launcher.button("B", slot)->text(), expected[0]);
         QCOMPARE(launcher.edit("exe", 5)->text(), QStringLiteral("prog-5"));
-        QCOMPARE(launcher.shell.requests, QList<LaunchRequest>());
+        const QList<LaunchRequest> opened{LaunchRequest::openWith(QStringLiteral("prog-4"), QStringLiteral("/slot/4"), {url})};
+        QCOMPARE(launcher.shell.requests, opensWithTheSlot ? opened : QList<LaunchRequest>());
         QVERIFY(!launcher.child<QWidget>(QStringLiteral("Panel1"))->acceptDrops());
+    }
+
+    // A drop, a clear from the menu, a drag of one button onto another and
+    // Alt+Down on a row: each one step that Ctrl+Z takes back and Ctrl+Y
+    // makes again, and what is saved at the end keeps the moved slots' bytes.
+    void slotChangesAreUndoneAndRedoneStepByStep()
+    {
+        QByteArray slotFile = sampleSlots();
+        slotFile.replace("Caption 2", "Caf\xe9 2"); // Windows-1252: must move as the bytes it is
+        Launcher launcher(slotFile);
+        launcher.show();
+        const auto state = [&] {
+            QStringList all;
+            for (int k = 1; k <= SlotStore::kSlots; ++k)
+                all << launcher.edit("name", k)->text() + '|' + launcher.edit("exe", k)->text() + '|'
+                        + launcher.edit("path", k)->text();
+            return all;
+        };
+        QList<QStringList> states{state()};
+
+        // As a drag does: the drop follows an enter that was accepted.
+        const auto dropOn = [](QWidget* widget, QMimeData* data, Qt::DropAction action) {
+            QDragEnterEvent enter(QPoint(5, 5), action, data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(widget, &enter);
+            QDropEvent drop(QPointF(5, 5), action, data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(widget, &drop);
+            return enter.isAccepted() && drop.isAccepted();
+        };
+        QMimeData uris;
+        uris.setUrls({QUrl(QStringLiteral("https://example.org/x"))});
+        QVERIFY(dropOn(launcher.button("B", 16), &uris, Qt::CopyAction));
+        states << state();
+        QCOMPARE(launcher.edit("exe", 16)->text(), QStringLiteral("https://example.org/x"));
+
+        std::unique_ptr<QMenu> menu(launcher.window->slotCommands().menu().menuFor(5, launcher.window.get()));
+        menu->findChild<QAction*>(QStringLiteral("clear"))->trigger();
+        states << state();
+        QCOMPARE(launcher.edit("name", 5)->text(), QString());
+
+        std::unique_ptr<QMimeData> dragged(SlotDragMove::mimeDataFor(2));
+        QVERIFY(dropOn(launcher.button("B", 14), dragged.get(), Qt::MoveAction));
+        QVERIFY(launcher.child<QWidget>(QStringLiteral("slotDropIndicator"))->isHidden());
+        states << state();
+        QCOMPARE(launcher.button("B", 14)->text(), QString::fromLatin1("Caf\xe9 2"));
+        QCOMPARE(launcher.button("B", 2)->text(), QStringLiteral("Caption 3"));
+
+        launcher.expand();
+        launcher.edit("exe", 1)->setFocus();
+        QTest::keyClick(launcher.edit("exe", 1), Qt::Key_Down, Qt::AltModifier);
+        states << state();
+        QCOMPARE(launcher.edit("exe", 2)->text(), QStringLiteral("prog-1"));
+        QCOMPARE(QApplication::focusWidget(), launcher.edit("exe", 2));
+
+        for (int step = states.size() - 2; step >= 0; --step) {
+            QTest::keyClick(launcher.window.get(), Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(state(), states[step]);
+        }
+        for (int step = 1; step < states.size(); ++step) {
+            QTest::keyClick(launcher.window.get(), step % 2 ? Qt::Key_Y : Qt::Key_Z,
+                            step % 2 ? Qt::ControlModifier : Qt::ControlModifier | Qt::ShiftModifier);
+            QCOMPARE(state(), states[step]);
+        }
+        launcher.window->close();
+        const QList<QByteArray> lines = readFile(launcher.slotFilePath()).split('\n');
+        QCOMPARE(lines.value(3 * 13 + 2), QByteArray("Caf\xe9 2\r"));
+    }
+
+    void aMenuOffersWhatTheSlotAllows()
+    {
+        QByteArray slotFile = sampleSlots();
+        Launcher launcher(slotFile);
+        launcher.show();
+        const SlotMenu& slotMenu = launcher.window->slotCommands().menu();
+        const auto enabled = [&](int slot) {
+            std::unique_ptr<QMenu> menu(slotMenu.menuFor(slot, launcher.window.get()));
+            QStringList names;
+            for (QAction* action : menu->actions()) {
+                if (!action->isSeparator() && action->isEnabled())
+                    names << action->objectName();
+                if (!action->isSeparator() && (!action->text().contains(u'&') || action->icon().isNull()))
+                    names << QStringLiteral("no mnemonic or icon: ") + action->text();
+            }
+            return names;
+        };
+        QCOMPARE(enabled(1), (QStringList{"start", "edit", "openFolder", "moveDown", "clear"}));
+        QCOMPARE(enabled(16), (QStringList{"edit", "moveUp"}));
+        launcher.edit("path", 3)->clear();
+        QCOMPARE(enabled(3), (QStringList{"start", "edit", "moveUp", "moveDown", "clear"}));
+
+        std::unique_ptr<QMenu> menu(slotMenu.menuFor(7, launcher.window.get()));
+        menu->findChild<QAction*>(QStringLiteral("openFolder"))->trigger();
+        menu->findChild<QAction*>(QStringLiteral("start"))->trigger();
+        QCOMPARE(launcher.shell.requests,
+                 (QList<LaunchRequest>{LaunchRequest::open(QStringLiteral("/slot/7"), std::nullopt),
+                                       LaunchRequest::open(QStringLiteral("prog-7"), QStringLiteral("/slot/7"))}));
+        menu->findChild<QAction*>(QStringLiteral("edit"))->trigger();
+        QCOMPARE(launcher.window->tabber()->activePage(), Page::Configure);
+        QCOMPARE(QApplication::focusWidget(), launcher.edit("name", 7));
+
+        // Shift+F10 and the Menu key in a row, and a right-click on a button,
+        // open that slot's menu; a right-click in a box, the box's own.
+        const auto popupOpens = [&](auto open) {
+            open();
+            for (int wait = 0; wait < 100 && !QApplication::activePopupWidget(); ++wait)
+                QTest::qWait(10);
+            QWidget* popup = QApplication::activePopupWidget();
+            if (!popup)
+                return false;
+            const bool isSlotMenu = popup->objectName() == QLatin1String("slotMenu");
+            popup->close();
+            return isSlotMenu;
+        };
+        QVERIFY(popupOpens([&] { QTest::keyClick(launcher.edit("name", 7), Qt::Key_F10, Qt::ShiftModifier); }));
+        QCOMPARE(launcher.window->tabber()->activePage(), Page::Configure);
+        QVERIFY(popupOpens([&] {
+            QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(5, 5), launcher.edit("exe", 7)->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(launcher.edit("exe", 7), &menuKey);
+        }));
+        QVERIFY(!popupOpens([&] {
+            QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(5, 5), launcher.edit("exe", 7)->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(launcher.edit("exe", 7), &rightClick);
+        }));
+        QVERIFY(popupOpens([&] {
+            QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(5, 5), launcher.button("B", 2)->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(launcher.button("B", 2), &rightClick);
+        }));
+    }
+
+    // While a button is dragged over another, a line shows where it lands:
+    // above the target when moving up, below it when moving down.
+    void aDraggedSlotShowsWhereItWillLand()
+    {
+        Launcher launcher(sampleSlots());
+        launcher.show();
+        auto* indicator = launcher.child<QWidget>(QStringLiteral("slotDropIndicator"));
+        const auto dragOver = [&](int from, int over) {
+            std::unique_ptr<QMimeData> dragged(SlotDragMove::mimeDataFor(from));
+            QDragEnterEvent enter(QPoint(5, 5), Qt::MoveAction, dragged.get(), Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(launcher.button("B", over), &enter);
+            return enter.isAccepted();
+        };
+        QVERIFY(dragOver(2, 9));
+        QVERIFY(indicator->isVisible());
+        QVERIFY(indicator->geometry().center().y() > launcher.button("B", 9)->geometry().center().y());
+        QVERIFY(dragOver(12, 9));
+        QVERIFY(indicator->geometry().center().y() < launcher.button("B", 9)->geometry().center().y());
+        QVERIFY(dragOver(9, 9));
+        QVERIFY(indicator->isHidden());
+        QCOMPARE(launcher.edit("exe", 9)->text(), QStringLiteral("prog-9"));
+    }
+
+    // Saved as you go: what is typed reaches the files while the launcher
+    // runs, about a second after the typing stops.
+    void changesReachTheFilesWhileRunning()
+    {
+        Launcher launcher(Launcher::Files{sampleSlots(), "first.example\r\n"});
+        launcher.show();
+        const QByteArray slotsBefore = readFile(launcher.slotFilePath());
+        launcher.expand();
+        launcher.edit("exe", 16)->setFocus();
+        QTest::keyClicks(launcher.edit("exe", 16), QStringLiteral("typed"));
+        launcher.memo()->moveCursor(QTextCursor::End);
+        launcher.memo()->insertPlainText(QStringLiteral("second.example"));
+        QTRY_COMPARE_WITH_TIMEOUT(readFile(launcher.siteFilePath()), QByteArray("first.example\r\nsecond.example"), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(readFile(launcher.slotFilePath()) != slotsBefore, 5000);
+        // Slot 16's program line, the one before its empty caption and the file's end.
+        QCOMPARE(readFile(launcher.slotFilePath()), slotsBefore.chopped(4) + "typed\r\n\r\n");
+        QVERIFY(launcher.window->isVisible());
+        QCOMPARE(launcher.errors.messages, QStringList());
+    }
+
+    void aFileThatCannotBeSavedWhileRunningIsReportedOnce()
+    {
+        Launcher launcher(sampleSlots());
+        launcher.show();
+        makeSlotFileUnwritable(launcher);
+        launcher.expand();
+        for (const char* typed : {"a", "b"}) {
+            QTest::keyClicks(launcher.edit("exe", 16), QString::fromLatin1(typed));
+            QTest::qWait(1500);
+        }
+        QCOMPARE(launcher.errors.messages, QStringList{QStringLiteral("Cannot create file dockrun.kjt.")});
     }
 
     void addressesAndTextDroppedOnTheSiteListBecomeLines()

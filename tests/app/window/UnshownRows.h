@@ -4,9 +4,12 @@
 #include "SlotRows.h"
 
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QWidget>
 
-// The "Configure" page's 16 rows of edits on a page that is never shown.
+// The "Configure" page's 16 rows of edits on a page that is never shown,
+// over a slot store in a folder of their own; `changed` lists the slots set
+// as a whole, in order.
 struct UnshownRows {
     UnshownRows()
     {
@@ -14,6 +17,9 @@ struct UnshownRows {
             rows.setRow(k, {new CaptionEdit(&page), new QLineEdit(&page), new QLineEdit(&page)});
     }
 
+    QTemporaryDir folder;
+    SlotStore slotStore{folder.path()};
     QWidget page;
-    SlotRows rows;
+    QList<int> changed;
+    SlotRows rows{slotStore, [this](int slot) { changed << slot; }};
 };

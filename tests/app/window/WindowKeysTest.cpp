@@ -25,7 +25,6 @@ class WindowKeysTest : public testing::Test {
 protected:
     WindowKeysTest()
     {
-        auto* keys = new WindowKeys(&window);
         QObject::connect(keys, &WindowKeys::f10Pressed, [this](Qt::KeyboardModifiers m) { f10 << m; });
         QObject::connect(keys, &WindowKeys::slotKeyPressed, [this](int slot) { started.push_back(slot); });
     }
@@ -37,6 +36,7 @@ protected:
     }
 
     QWidget window;
+    WindowKeys* keys = new WindowKeys(&window);
     KeyLog* edit = new KeyLog(&window);
     QList<Qt::KeyboardModifiers> f10;
     std::vector<int> started;
@@ -74,6 +74,22 @@ TEST_F(WindowKeysTest, OtherKeysAndOtherWindowsKeysPassOn)
     EXPECT_TRUE(started.empty());
     EXPECT_EQ(elsewhere->seen, (QList<int>{Qt::Key_F10, Qt::Key_F1}));
     EXPECT_EQ(edit->seen, (QList<int>{Qt::Key_F9, Qt::Key_F1, Qt::Key_A}));
+}
+
+TEST_F(WindowKeysTest, AKeyTakenFirstGoesNoFurtherOthersGoOnToF10AndTheSlots)
+{
+    QList<int> asked;
+    keys->handleFirst([&](const QKeyEvent& key) {
+        asked << key.key();
+        return key.key() == Qt::Key_F10 && key.modifiers() == Qt::ShiftModifier;
+    });
+    press(edit, Qt::Key_F10, Qt::ShiftModifier);
+    press(edit, Qt::Key_F10);
+    press(edit, Qt::Key_F2);
+    EXPECT_EQ(asked, (QList<int>{Qt::Key_F10, Qt::Key_F10, Qt::Key_F2}));
+    EXPECT_EQ(f10, (QList<Qt::KeyboardModifiers>{{}})) << "Shift+F10 was taken first";
+    EXPECT_EQ(started, (std::vector<int>{2}));
+    EXPECT_TRUE(edit->seen.isEmpty());
 }
 
 } // namespace
