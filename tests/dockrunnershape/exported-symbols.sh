@@ -9,9 +9,9 @@
 set -euo pipefail
 library="$1"; shift
 
-# Names the headers export: `class DOCKRUNNERSHAPE_EXPORT Name` and
+# Names the headers export: `class DOCKRUNNERSHAPE_EXPORT Name` (or struct) and
 # `DOCKRUNNERSHAPE_EXPORT ... Name(`.
-exported="$(sed -n -e 's/.*class DOCKRUNNERSHAPE_EXPORT \([A-Za-z_0-9]*\).*/\1/p' \
+exported="$(sed -n -e 's/.*\(class\|struct\) DOCKRUNNERSHAPE_EXPORT \([A-Za-z_0-9]*\).*/\2/p' \
                    -e 's/^DOCKRUNNERSHAPE_EXPORT .*[ &*]\([A-Za-z_0-9]*\)(.*/\1/p' "$@" | sort -u)"
 
 symbols="$(nm -DC --defined-only "$library" | cut -d' ' -f3-)"
