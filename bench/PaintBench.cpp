@@ -78,7 +78,7 @@ void BM_PaintLauncherShapeAtScale(benchmark::State& state)
 {
     TjvShape control;
     ConfigureLauncherShape(control, jstWaggle, jgdRCModulo, 525, 625);
-    const ScaledPaint scaled(control, nullptr, double(state.range(0)) / 100.0);
+    const ScaledPaint scaled(control, double(state.range(0)) / 100.0);
     PaintBesideFill(state, control);
 }
 BENCHMARK(BM_PaintLauncherShapeAtScale)->Arg(100)->Arg(150)->Arg(200)->Unit(benchmark::kMillisecond);

@@ -10,7 +10,7 @@ namespace qtshape {
 
 QImage scaledPicture(shape::TjvShape& control, qreal ratio)
 {
-    const shape::ScaledPaint scaled(control, control.Host(), ratio);
+    const shape::ScaledPaint scaled(control, ratio);
     QImage picture(QSize(control.Width(), control.Height()).expandedTo(QSize(1, 1)),
                    QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);

@@ -4,9 +4,9 @@
 
 namespace shape {
 
-ScaledPaint::ScaledPaint(TjvShape& control, ControlHost* host, double ratio)
+ScaledPaint::ScaledPaint(TjvShape& control, double ratio)
     : m_control(control)
-    , m_host(host)
+    , m_host(control.Host())
     , m_own(ScaledConfiguration::Of(control))
 {
     m_control.SetHost(nullptr);

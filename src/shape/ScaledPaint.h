@@ -10,10 +10,11 @@ class TjvShape;
 // For the length of one paint at a device pixel ratio: the control holds its
 // pixel settings scaled (see ScaledConfiguration) and gets its own back
 // afterwards. Its host hears of neither change: what it asked to be painted
-// has not changed, only the resolution it is painted at.
+// has not changed, only the resolution it is painted at. The host is the
+// control's own, taken off for the paint and given back after it.
 class ScaledPaint {
 public:
-    ScaledPaint(TjvShape& control, ControlHost* host, double ratio);
+    ScaledPaint(TjvShape& control, double ratio);
     ~ScaledPaint();
     ScaledPaint(const ScaledPaint&) = delete;
     ScaledPaint& operator=(const ScaledPaint&) = delete;

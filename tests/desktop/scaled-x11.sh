@@ -7,6 +7,10 @@ set -euo pipefail
 tests="$1"
 exe="$tests"
 . "$(dirname "$0")/session-lib.sh"
+# libxkbcommon-x11 strndup()s key names that the X server sends without a
+# terminating NUL, reading no further than their length: AddressSanitizer's
+# strict string checks (scripts/test) take that for an overflow.
+if [ -n "${ASAN_OPTIONS:-}" ]; then export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"; fi
 
 command -v Xvfb >/dev/null || { [ -n "${CI:-}" ] && fail "Xvfb not found"; echo "SKIPPED: Xvfb not found"; exit 0; }
 unset WAYLAND_DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS

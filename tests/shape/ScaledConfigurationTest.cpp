@@ -81,7 +81,7 @@ TEST(ScaledPaint, PaintsTheScaledControlAndGivesItsOwnBack)
 
     std::string scaledTrace;
     {
-        const ScaledPaint scaled(control, &host, 2.0);
+        const ScaledPaint scaled(control, 2.0);
         scaledTrace = Trace(control);
     }
 
