@@ -2,6 +2,8 @@
 
 #include "Page.h"
 
+#include <QtGlobal>
+
 #include <array>
 #include <cstddef>
 
@@ -45,18 +47,23 @@ inline constexpr Box kTabber{kColumnWidth, 0, kExpandedWidth - kCollapsedWidth, 
 inline constexpr int kTabsPerRow = 3;
 inline constexpr int kTabRowHeight = 19;
 inline constexpr int kPageMargin = 4;
-// The tabs' captions, a row for each page in the order of `Page`.
+// The tabs' captions, a row for each page in the order of `Page`: the
+// caption names the page (its object, its screenshot) in every language;
+// the label is what the tab shows, translated, with its key after the "&":
+// Alt and that letter open the page. The tabs' font is underlined whole, so
+// the key's own underline cannot show; the letters are in the README.
 struct PageCaption {
     Page page;
     const char* caption;
+    const char* label;
 };
 inline constexpr std::array kPageCaptions{
-    PageCaption{Page::Main, "Main"},
-    PageCaption{Page::Configure, "Configure"},
-    PageCaption{Page::Help, "Help"},
-    PageCaption{Page::WebSites, "Web Sites"},
-    PageCaption{Page::CloseUp, "Close up"},
-    PageCaption{Page::Exit, "Exit"},
+    PageCaption{Page::Main, "Main", QT_TRANSLATE_NOOP("Page", "&Main")},
+    PageCaption{Page::Configure, "Configure", QT_TRANSLATE_NOOP("Page", "&Configure")},
+    PageCaption{Page::Help, "Help", QT_TRANSLATE_NOOP("Page", "&Help")},
+    PageCaption{Page::WebSites, "Web Sites", QT_TRANSLATE_NOOP("Page", "&Web Sites")},
+    PageCaption{Page::CloseUp, "Close up", QT_TRANSLATE_NOOP("Page", "Close &up")},
+    PageCaption{Page::Exit, "Exit", QT_TRANSLATE_NOOP("Page", "E&xit")},
 };
 static_assert(kPageCaptions.size() == kPageCount, "a caption for every page");
 constexpr bool pageCaptionsInOrder()
@@ -71,6 +78,11 @@ static_assert(pageCaptionsInOrder(), "the caption rows stand in the order of the
 constexpr const char* pageCaption(Page page)
 {
     return kPageCaptions[static_cast<std::size_t>(pageIndex(page))].caption;
+}
+// Untranslated, for QCoreApplication::translate("Page", ...).
+constexpr const char* pageLabel(Page page)
+{
+    return kPageCaptions[static_cast<std::size_t>(pageIndex(page))].label;
 }
 
 inline constexpr Box kCloser{260, 572, 23, 22};
