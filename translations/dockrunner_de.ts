@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AccessibleNames</name>
+    <message>
+        <source>Empty slot %1</source>
+        <translation>Leerer Platz %1</translation>
+    </message>
+    <message>
+        <source>Slot %1 caption</source>
+        <translation>Platz %1 Beschriftung</translation>
+    </message>
+    <message>
+        <source>Slot %1 program</source>
+        <translation>Platz %1 Programm</translation>
+    </message>
+    <message>
+        <source>Slot %1 folder</source>
+        <translation>Platz %1 Ordner</translation>
+    </message>
+    <message>
+        <source>Dockrunner, on a grey zigzag shape</source>
+        <translation>Dockrunner, auf einer grauen Zickzackform</translation>
+    </message>
+</context>
+<context>
     <name>HelpText</name>
     <message>
         <source>Version</source>
@@ -126,6 +149,78 @@
     <message>
         <source>Enjoy and Use at your own risk.</source>
         <translation>Viel Spaß! Benutzung auf eigene Gefahr.</translation>
+    </message>
+</context>
+<context>
+    <name>Page</name>
+    <message>
+        <source>&amp;Main</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>&amp;Configure</source>
+        <translation>&amp;Konfigurieren</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Web Sites</source>
+        <translation>&amp;Webseiten</translation>
+    </message>
+    <message>
+        <source>Close &amp;up</source>
+        <translation>&amp;Zuklappen</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>Preset</name>
+    <message>
+        <source>NotePad</source>
+        <translation>Editor</translation>
+    </message>
+    <message>
+        <source>Windows
+Explorer</source>
+        <translation>Windows
+Explorer</translation>
+    </message>
+    <message>
+        <source>Paint</source>
+        <translation>Paint</translation>
+    </message>
+    <message>
+        <source>Internet
+Explorer</source>
+        <translation>Internet
+Explorer</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Rechner</translation>
+    </message>
+    <message>
+        <source>Character
+Map</source>
+        <translation>Zeichen-
+tabelle</translation>
+    </message>
+    <message>
+        <source>On Screen
+Keyboard</source>
+        <translation>Bildschirm-
+tastatur</translation>
+    </message>
+    <message>
+        <source>Control
+Panel</source>
+        <translation>System-
+steuerung</translation>
     </message>
 </context>
 <context>

@@ -275,7 +275,9 @@ void ScrollingCredits::enterEvent(QEnterEvent* event)
 void ScrollingCredits::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
-    readerMoves(0);
+    // The reader's move to the text, not the window's return to the front.
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        readerMoves(0);
 }
 
 void ScrollingCredits::step()

@@ -28,7 +28,8 @@ QString PageTabAccessible::text(QAccessible::Text t) const
     if (t == QAccessible::Name)
         return m_strip->caption(m_index);
     if (t == QAccessible::Accelerator && !m_strip->mnemonic(m_index).isNull())
-        return QKeySequence(Qt::ALT | m_strip->mnemonic(m_index).unicode()).toString(QKeySequence::NativeText);
+        return QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key(m_strip->mnemonic(m_index).unicode())))
+            .toString(QKeySequence::NativeText);
     return {};
 }
 

@@ -116,7 +116,7 @@ constexpr Box slotButton(int k)
 
 // The right column: the preset buttons SP1 ... SP8 and the Windows tool each opens.
 struct PresetButton {
-    const char* caption; // a line break shows the caption on two lines
+    const char* caption; // translated as "Preset"; a line break shows it on two lines
     int top;
     int height;
     const char* file;
@@ -124,14 +124,14 @@ struct PresetButton {
 inline constexpr int kPresetLeft = 8;
 inline constexpr int kPresetWidth = 133;
 inline constexpr std::array<PresetButton, 8> kPresets{{
-    {"NotePad", 8, 81, "notepad.exe"},
-    {"Windows\nExplorer", 89, 81, "explorer.exe"},
-    {"Paint", 170, 81, "mspaint.exe"},
-    {"Internet\nExplorer", 251, 81, "iexplore.exe"},
-    {"Calculator", 332, 81, "calc.exe"},
-    {"Character\nMap", 413, 81, "charmap.exe"},
-    {"On Screen\nKeyboard", 494, 81, "osk.exe"},
-    {"Control\nPanel", 574, 77, "control.exe"},
+    {QT_TRANSLATE_NOOP("Preset", "NotePad"), 8, 81, "notepad.exe"},
+    {QT_TRANSLATE_NOOP("Preset", "Windows\nExplorer"), 89, 81, "explorer.exe"},
+    {QT_TRANSLATE_NOOP("Preset", "Paint"), 170, 81, "mspaint.exe"},
+    {QT_TRANSLATE_NOOP("Preset", "Internet\nExplorer"), 251, 81, "iexplore.exe"},
+    {QT_TRANSLATE_NOOP("Preset", "Calculator"), 332, 81, "calc.exe"},
+    {QT_TRANSLATE_NOOP("Preset", "Character\nMap"), 413, 81, "charmap.exe"},
+    {QT_TRANSLATE_NOOP("Preset", "On Screen\nKeyboard"), 494, 81, "osk.exe"},
+    {QT_TRANSLATE_NOOP("Preset", "Control\nPanel"), 574, 77, "control.exe"},
 }};
 
 // The "Configure" page: one row of caption, executable and folder edit per slot.

@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QAccessibleTextInterface>
 #include <QApplication>
+#include <QCursor>
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <QScreen>
@@ -43,6 +44,7 @@ QImage Opaque(const QImage& image)
 class CreditsTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void theTextShowsEveryLineInOrderCentredInItsOwnRows();
     void cycleStartsAtTheBottomAndRisesOnePixelPer50ms_data();
     void cycleStartsAtTheBottomAndRisesOnePixelPer50ms();
@@ -56,6 +58,12 @@ private slots:
     void aHeldTextRunsNoStepTimerAndMovesOnByItself();
     void theTextIsReadableWholeByAssistiveTechnology();
 };
+
+void CreditsTest::initTestCase()
+{
+    // The pointer away from where the panels appear: over a panel it holds the text.
+    QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight());
+}
 
 void CreditsTest::theTextShowsEveryLineInOrderCentredInItsOwnRows()
 {
