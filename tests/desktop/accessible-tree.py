@@ -120,9 +120,10 @@ def read_window(app):
 
     help_text = [n for n in nodes if n.name == "Help text"]
     check(len(help_text) == 1, "the Help text is there by name")
-    if help_text:
-        text = help_text[0].queryText()
-        whole = text.getText(0, -1)
+    if help_text and "Text" not in help_text[0].get_interfaces():
+        failures.append(f"the Help text offers no text, only {help_text[0].get_interfaces()}")
+    elif help_text:
+        whole = help_text[0].queryText().getText(0, -1)
         check(whole.count("\n") == 55 and "Type  Notepad  in the left hand box." in whole,
               "the Help text reads whole", f"{whole[:80]!r}... {whole.count(chr(10)) + 1} lines")
 

@@ -26,13 +26,14 @@ if [ "${3:-}" = --in-session ]; then
   wait_until 30 has_window "F10 to Open" || { echo "FAIL: no window: $(cat "$work/one.log")" >&2; exit 1; }
   xdotool search --name "^F10 to Open\$" windowfocus --sync key F10
   wait_until 10 has_window Dockrunner || { echo "FAIL: F10 did not open the pages" >&2; exit 1; }
-  /usr/bin/python3 "$reader" "${pids[0]}" window
+  status=0
+  /usr/bin/python3 "$reader" "${pids[0]}" window || status=1
 
   # A slot file that cannot be read: the box that says so is an alert.
   "$exe" --data-dir "$work/unreadable" >"$work/unreadable.log" 2>&1 &
   pids+=($!)
-  /usr/bin/python3 "$reader" "${pids[1]}" alert
-  exit 0
+  /usr/bin/python3 "$reader" "${pids[1]}" alert || status=1
+  exit "$status"
 fi
 
 . "$(dirname "$0")/session-lib.sh"

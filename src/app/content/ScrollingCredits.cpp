@@ -58,12 +58,13 @@ ScrollingCredits::ScrollingCredits(QWidget* parent)
     // where it passes over.
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
-    setAccessibleName(tr("Help text"));
+    // Before the name, whose change makes Qt build the panel's interface.
     static const bool readable = [] {
         QAccessible::installFactory(CreditsAccessible::factory);
         return true;
     }();
     Q_UNUSED(readable);
+    setAccessibleName(tr("Help text"));
 }
 
 qint64 ScrollingCredits::elapsedMs() const
