@@ -79,7 +79,7 @@ int main(int argc, char* argv[])
     NoShell shell;
     NoReporter errors;
     content::LoadedSoundPlayer player(content::LoadedSoundPlayer::pluginFileFor(QStringLiteral(DOCKRUNNER_PROGRAM_DIR)),
-                                      content::StoredSoundUrl());
+                                      content::storedSoundUrl());
     TimedPlayer sound(player);
     TMainFrm window(shell, errors, sound, folder.path());
     window.show();

@@ -1,5 +1,7 @@
 #include "AtomicSave.h"
 
+#include "SystemError.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -8,7 +10,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -51,11 +52,6 @@ bool isTemporaryName(const QString& name, const QString& prefix)
         && std::all_of(name.cbegin() + prefix.size(), name.cend(), [](QChar c) { return kSuffixChars.contains(c); });
 }
 
-QString lastError()
-{
-    return QString::fromLocal8Bit(std::strerror(errno));
-}
-
 bool writeAll(int fd, const QByteArray& bytes)
 {
     qsizetype done = 0;
@@ -88,28 +84,28 @@ int createTemporary(const QFileInfo& file, QByteArray* name)
 
 namespace AtomicSave {
 
-Result replace(const QString& path, const QByteArray& bytes)
+Result<void> replace(const QString& path, const QByteArray& bytes)
 {
     const QString target = finalPath(path);
     const QByteArray targetName = QFile::encodeName(target);
     struct stat old {};
     const bool exists = ::stat(targetName.constData(), &old) == 0;
     if (exists && !S_ISREG(old.st_mode))
-        return Result::failure(QStringLiteral("it is not a regular file"));
+        return Result<void>::failure(QStringLiteral("it is not a regular file"));
 
     QByteArray temporary;
     const int fd = createTemporary(QFileInfo(target), &temporary);
     if (fd < 0)
-        return Result::failure(lastError());
+        return Result<void>::failure(lastSystemError());
     // The file keeps its permissions; a new one has those of any new file.
     bool ok = (!exists || ::fchmod(fd, old.st_mode & 07777) == 0) && writeAll(fd, bytes) && ::fsync(fd) == 0;
-    const QString error = ok ? QString() : lastError();
+    const QString error = ok ? QString() : lastSystemError();
     ok = ::close(fd) == 0 && ok;
     if (ok && ::rename(temporary.constData(), targetName.constData()) == 0)
-        return Result::success();
-    const QString reason = error.isEmpty() ? lastError() : error;
+        return Result<void>::success();
+    const QString reason = error.isEmpty() ? lastSystemError() : error;
     ::unlink(temporary.constData());
-    return Result::failure(reason);
+    return Result<void>::failure(reason);
 }
 
 void removeStaleTemporaries(const QString& path)

@@ -15,7 +15,7 @@ namespace AtomicSave {
 // Succeeds when the file now holds `bytes`; a failure says why in a few
 // words. A symbolic link is followed: its target is replaced. A path that
 // names something other than a regular file is never replaced.
-Result replace(const QString& path, const QByteArray& bytes);
+Result<void> replace(const QString& path, const QByteArray& bytes);
 
 // Removes temporaries of the file at `path` left by an earlier save that was
 // killed; those younger than a minute may belong to a save still running.

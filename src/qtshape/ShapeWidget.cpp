@@ -1,5 +1,6 @@
 #include "ShapeWidget.h"
 
+#include "HatchPatterns.h"
 #include "QtCanvas.h"
 #include "QtColor.h"
 #include "Rop2.h"
@@ -79,7 +80,8 @@ void ShapeWidget::paintEvent(QPaintEvent*)
         return;
     }
     const QPoint at = ScaledPosition(ratio);
-    const PictureKey key{m_changes, size(), QPoint(((at.x() % 8) + 8) % 8, ((at.y() % 8) + 8) % 8), ratio};
+    const auto phase = [](int at) { return ((at % raster::kHatchPeriod) + raster::kHatchPeriod) % raster::kHatchPeriod; };
+    const PictureKey key{m_changes, size(), QPoint(phase(at.x()), phase(at.y())), ratio};
     if (m_pictureKey != key) {
         PaintPicture(ratio);
         m_pictureKey = key;

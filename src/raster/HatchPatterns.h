@@ -7,9 +7,11 @@
 
 namespace raster {
 
-// GDI's six 8 x 8 hatch patterns, one byte a row, the leftmost pixel in the
-// high bit; they repeat from the device's origin.
-inline constexpr std::array<std::array<uint8_t, 8>, 6> kHatchRows = {{
+// A hatch repeats every 8 pixels across and down, from the device's origin.
+inline constexpr int32_t kHatchPeriod = 8;
+
+// GDI's six hatch patterns, one byte a row, the leftmost pixel in the high bit.
+inline constexpr std::array<std::array<uint8_t, kHatchPeriod>, 6> kHatchRows = {{
     {0x00, 0x00, 0x00, 0xFF, 0x00, 0x00, 0x00, 0x00}, // bsHorizontal
     {0x08, 0x08, 0x08, 0x08, 0x08, 0x08, 0x08, 0x08}, // bsVertical
     {0x80, 0x40, 0x20, 0x10, 0x08, 0x04, 0x02, 0x01}, // bsFDiagonal
@@ -23,7 +25,9 @@ constexpr bool IsHatch(shape::TBrushStyle style) { return style >= shape::bsHori
 // Whether the hatch of `style` has a line at device pixel (x, y).
 constexpr bool HatchCovers(shape::TBrushStyle style, int32_t x, int32_t y)
 {
-    return IsHatch(style) && (kHatchRows[style - shape::bsHorizontal][uint32_t(y) & 7] >> (7 - (uint32_t(x) & 7))) & 1;
+    constexpr uint32_t kLast = kHatchPeriod - 1;
+    return IsHatch(style)
+        && (kHatchRows[style - shape::bsHorizontal][uint32_t(y) & kLast] >> (kLast - (uint32_t(x) & kLast))) & 1;
 }
 
 } // namespace raster

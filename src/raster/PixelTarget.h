@@ -2,8 +2,10 @@
 
 #include "Geometry.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace raster {
 
@@ -27,5 +29,24 @@ struct PixelTarget {
         return shape::Rect::fromLTRB(origin.x, origin.y, origin.x + width, origin.y + height);
     }
 };
+
+// Fills n pixels: short runs one by one, long ones in blocks, which the
+// compiler turns into wide stores; the last block ends at the run's end,
+// over part of the one before, so that no loop runs for what is left (its
+// length changes from run to run and would cost a mispredicted branch).
+inline void FillPixels(uint32_t* p, ptrdiff_t n, uint32_t pixel)
+{
+    constexpr ptrdiff_t kBlock = 8;
+    if (n < kBlock) {
+        for (; n > 0; --n)
+            *p++ = pixel;
+        return;
+    }
+    uint32_t block[kBlock];
+    std::fill_n(block, kBlock, pixel);
+    for (ptrdiff_t at = 0; at < n - kBlock; at += kBlock)
+        std::memcpy(p + at, block, sizeof block);
+    std::memcpy(p + n - kBlock, block, sizeof block);
+}
 
 } // namespace raster

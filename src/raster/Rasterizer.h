@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DeviceClip.h"
+#include "HeldFill.h"
 #include "PixelTarget.h"
 #include "Rop2.h"
 #include "SpanRegion.h"
@@ -20,13 +22,15 @@ namespace raster {
 // sets) and are left alone under any other brush.
 //
 // An opaque fill (a solid brush in a mode that ignores the device) is held
-// back until the next request: when that is an opaque fill too, only the
-// pixels it leaves alone are painted, so that nested figures (a gradient's
-// bands) touch each pixel about once. Flush() paints what is held back; the
-// destructor does not, so the owner flushes before it reads the pixels.
+// back until the next request (HeldFill), so that nested figures (a
+// gradient's bands) touch each pixel about once. Flush() paints what is held
+// back; the destructor does not, so the owner flushes before it reads the pixels.
 class Rasterizer {
 public:
     Rasterizer(PixelTarget target, shape::Rect bounds, shape::Point drawOrigin);
+    // The held fill refers to the target and the clip it paints through.
+    Rasterizer(const Rasterizer&) = delete;
+    Rasterizer& operator=(const Rasterizer&) = delete;
 
     // None: only the bounds limit painting.
     void SelectClip(const SpanRegion* clip);
@@ -47,46 +51,20 @@ public:
 private:
     struct Figure;
     void DrawFigure(Figure& figure, const shape::PenState& pen, const shape::BrushState& brush);
-    // Paints `region` (not yet clipped); it may be used as scratch.
+    // Paints `region` (not yet clipped).
     void PaintRegion(const SpanRegion& region, uint32_t rgb, shape::TBrushStyle style, Rop2 rop);
     void PaintSpan(int32_t y, int32_t left, int32_t right, uint32_t rgb, shape::TBrushStyle style, Rop2 rop);
-    // `out` = `region` within the bounds and the clip.
-    void ClipInto(const SpanRegion& region, SpanRegion& out) const;
-    // Paints the held-back fill where `next` leaves it, then holds back `next` in its place.
-    void HoldBack(uint32_t pixel);
-    // Paint the held-back fill where m_next leaves it: any regions, or
-    // (faster) both with one span on each of their rows.
-    void PaintHeldOutside();
-    void PaintHeldOutsideRows();
-    // Rows of the held-back fill less the next fill's span on each, `next`
-    // holding the spans of the same rows.
-    void PaintRings(std::span<const Span> held, const Span* next);
-    // Fills columns left .. right - 1 of row y where the clip lets it.
-    void FillClipped(int32_t y, int32_t left, int32_t right, uint32_t pixel);
     void StrokeCosmetic(std::span<const shape::Point> ring, const shape::PenState& pen,
                         const shape::BrushState& brush);
-    bool InClip(int32_t x, int32_t y) const;
     shape::Rect ToDevice(shape::Rect box) const;
 
     PixelTarget m_target;
-    shape::Rect m_bounds;
+    DeviceClip m_clip;
     shape::Point m_drawOrigin;
-    SpanRegion m_clip;
-    bool m_clipIsBounds = true;
-    // Where each row's spans start in m_clip, from the bounds' top, one past the last row too.
-    std::vector<uint32_t> m_clipRows;
-    // The bounds' columns: every row's clip when none is selected.
-    Span m_boundsRow;
-
     // Storage reused from figure to figure.
     SpanRegion m_shape;   // a figure's inside as built
-    // Held-back fills are kept within the bounds but not clipped: the clip
-    // is the same for the next fill (selecting another one flushes), and
-    // clipping only what one fill leaves of the other is far less work.
-    SpanRegion m_next;    // a fill about to be held back, or clipped spans to paint
-    SpanRegion m_held;    // the held-back fill
-    uint32_t m_heldPixel = 0;
-    bool m_holding = false;
+    SpanRegion m_clipped; // a fill's spans within the clip, to paint
+    HeldFill m_held;
 };
 
 } // namespace raster

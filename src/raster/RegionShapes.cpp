@@ -14,12 +14,6 @@ namespace {
 // Wide enough for products of two 32-bit differences.
 __extension__ typedef __int128 Wide;
 
-Rect Normalised(Rect b)
-{
-    return Rect::fromLTRB(std::min(b.left, b.right), std::min(b.top, b.bottom), std::max(b.left, b.right),
-                          std::max(b.top, b.bottom));
-}
-
 // The smallest integer at or above num / den, den > 0.
 template <class T>
 int64_t CeilDiv(T num, T den)
@@ -91,7 +85,7 @@ SpanRegion PolygonRegion(std::span<const Point> points, FillRule rule, Rect limi
 void RectSpans(Rect box, Rect limit, SpanRegion& out)
 {
     out.Clear();
-    const Rect b = Normalised(box);
+    const Rect b = box.normalised();
     const int32_t left = std::max(b.left, limit.left), right = std::min(b.right, limit.right);
     const int32_t top = std::max(b.top, limit.top), bottom = std::min(b.bottom, limit.bottom);
     if (left >= right || top >= bottom)
@@ -106,7 +100,7 @@ void RectSpans(Rect box, Rect limit, SpanRegion& out)
 void RoundRectSpans(Rect box, int32_t cornerWidth, int32_t cornerHeight, Rect limit, SpanRegion& out)
 {
     out.Clear();
-    Rect b = Normalised(box);
+    Rect b = box.normalised();
     b.right = int32_t(int64_t(b.right) - 1);
     b.bottom = int32_t(int64_t(b.bottom) - 1);
     const int64_t ew = std::min<int64_t>(int64_t(b.right) - b.left, std::abs(int64_t(cornerWidth)));

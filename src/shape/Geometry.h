@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <ostream>
 
@@ -24,6 +25,19 @@ struct Rect {
 
     static constexpr Rect fromLTRB(int32_t l, int32_t t, int32_t r, int32_t b) { return {l, t, r, b}; }
     constexpr Rect shifted(int32_t dx, int32_t dy) const { return {left + dx, top + dy, right + dx, bottom + dy}; }
+    // The same pixels with left <= right and top <= bottom, for the figures
+    // that draw an inverted box as the upright one.
+    constexpr Rect normalised() const
+    {
+        return {std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom)};
+    }
+    // The pixels both hold, the empty box when none: upright boxes only.
+    constexpr Rect intersected(Rect other) const
+    {
+        const Rect r{std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
+                     std::min(bottom, other.bottom)};
+        return r.left < r.right && r.top < r.bottom ? r : Rect{};
+    }
 
     friend bool operator==(const Rect&, const Rect&) = default;
 };

@@ -1,27 +1,20 @@
 #pragma once
 
 #include "CanvasTypes.h"
-
-#include <functional>
+#include "NotifyingState.h"
 
 namespace shape {
 
 // A brush object owned by a control; tells its owner when a setting changes.
-class TBrush {
+class TBrush : public NotifyingState<TBrush, BrushState> {
 public:
     TColor Color() const { return m_state.Color; }
     TBrushStyle Style() const { return m_state.Style; }
-    const BrushState& State() const { return m_state; }
 
-    void SetColor(TColor color);
-    void SetStyle(TBrushStyle style);
+    void SetColor(TColor color) { ChangeField(&BrushState::Color, color); }
+    void SetStyle(TBrushStyle style) { ChangeField(&BrushState::Style, style); }
     // Copies every setting; one notification if anything changed.
-    void Assign(const BrushState& state);
-
-    std::function<void(const TBrush& sender)> OnChange;
-
-private:
-    BrushState m_state;
+    void Assign(const BrushState& state) { Change(state); }
 };
 
 } // namespace shape

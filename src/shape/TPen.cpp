@@ -2,43 +2,10 @@
 
 namespace shape {
 
-void TPen::Change(const PenState& next)
-{
-    if (next == m_state)
-        return;
-    m_state = next;
-    if (OnChange)
-        OnChange(*this);
-}
-
-void TPen::SetColor(TColor color)
-{
-    PenState next = m_state;
-    next.Color = color;
-    Change(next);
-}
-
 void TPen::SetWidth(int32_t width)
 {
-    if (width < 0)
-        return;
-    PenState next = m_state;
-    next.Width = width;
-    Change(next);
-}
-
-void TPen::SetStyle(TPenStyle style)
-{
-    PenState next = m_state;
-    next.Style = style;
-    Change(next);
-}
-
-void TPen::SetMode(TPenMode mode)
-{
-    PenState next = m_state;
-    next.Mode = mode;
-    Change(next);
+    if (width >= 0)
+        ChangeField(&PenState::Width, width);
 }
 
 void TPen::Assign(const PenState& state)

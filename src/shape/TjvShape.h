@@ -25,15 +25,6 @@ using TonUserDraw = std::function<void(TjvShape& sender)>;
 // caption or the user's own drawing.
 class TjvShape final : public GraphicControl {
 public:
-    // Values a stored layout leaves out; CaptionX and CaptionY start at 0
-    // although a layout omits them at 5, as the published control does.
-    struct DeclaredDefaults {
-        static constexpr bool Gradient = false;
-        static constexpr TjvShapeType Shape = jstRectangle;
-        static constexpr int32_t CaptionX = 5;
-        static constexpr int32_t CaptionY = 5;
-    };
-
     TjvShape();
     ~TjvShape() override;
 

@@ -53,54 +53,6 @@ TEST(QtCanvasPictures, SmallRequestsCoverExactlyThesePixels)
              ".........",
              ".........",
          })},
-        {"Rectangle with a clear pen: the inside of the outline's path", QSize(9, 8),
-         [](QtCanvas& c) {
-             c.Pen().Style = psClear;
-             c.Rectangle(Rect::fromLTRB(1, 1, 7, 6));
-         },
-         Rows({
-             ".........",
-             ".ooooo...",
-             ".ooooo...",
-             ".ooooo...",
-             ".ooooo...",
-             ".........",
-             ".........",
-             ".........",
-         })},
-        {"bsDiagCross repeats every eight pixels, its crossing between columns 3 and 4", QSize(9, 9),
-         [](QtCanvas& c) {
-             c.Brush().Style = bsDiagCross;
-             c.FillRect(Rect::fromLTRB(0, 0, 9, 9));
-         },
-         Rows({
-             "o......oo",
-             ".o....o..",
-             "..o..o...",
-             "...oo....",
-             "...oo....",
-             "..o..o...",
-             ".o....o..",
-             "o......oo",
-             "o......oo",
-         })},
-        {"a hatched figure keeps its gaps and its outline; bsHorizontal runs on row 3", QSize(10, 10),
-         [](QtCanvas& c) {
-             c.Brush().Style = bsHorizontal;
-             c.Rectangle(Rect::fromLTRB(0, 0, 10, 10));
-         },
-         Rows({
-             "##########",
-             "#........#",
-             "#........#",
-             "#oooooooo#",
-             "#........#",
-             "#........#",
-             "#........#",
-             "#........#",
-             "#........#",
-             "##########",
-         })},
     };
     for (const auto& k : cases) {
         Surface s(k.size);
@@ -295,29 +247,10 @@ TEST(QtCanvasPens, ModesCombineOnlyTheLinesOfAHatch)
         EXPECT_EQ(s.Pixel(x, 1), x % 8 == 4 ? 0xDFBF9Fu : 0x204060u) << "column " << x;
 }
 
-TEST(QtCanvasFillRect, CoversItsRectangleOrTheRowsPastAnInvertedOne)
-{
-    struct Case {
-        const char* name;
-        Rect box;
-        QRect covered;
-    } cases[] = {
-        {"upright", Rect::fromLTRB(2, 1, 5, 4), QRect(QPoint(2, 1), QPoint(4, 3))},
-        {"top below bottom: rows bottom+1..top", Rect::fromLTRB(2, 5, 6, 2), QRect(QPoint(2, 3), QPoint(5, 5))},
-        {"left right of right: columns right+1..left", Rect::fromLTRB(6, 1, 2, 3), QRect(QPoint(3, 1), QPoint(6, 2))},
-        {"both inverted by one: one pixel", Rect::fromLTRB(5, 5, 4, 4), QRect(5, 5, 1, 1)},
-        {"no height", Rect::fromLTRB(1, 3, 6, 3), QRect()},
-    };
-    for (const auto& k : cases) {
-        const QRegion painted = PaintedBy(QSize(10, 10), [&](QtCanvas& c) {
-            c.Pen().Width = 3; // FillRect draws no outline
-            c.FillRect(k.box);
-        });
-        EXPECT_TRUE(SamePixels(painted, QRegion(k.covered))) << k.name;
-    }
-}
-
-TEST(QtCanvasBrushes, HatchesDrawOnlyTheirLinesAlignedToTheParentsOrigin)
+// The hatch patterns are the rasteriser's (pinned in its own tests); what the
+// Qt backend adds is the origin they repeat from: the parent's, whether the
+// device is the control or its parent.
+TEST(QtCanvasBrushes, HatchesRepeatFromTheParentsOriginWhicheverTheDevice)
 {
     const QPoint position(3, 5);
     const TBrushStyle styles[] = {bsHorizontal, bsVertical, bsFDiagonal, bsBDiagonal, bsCross, bsDiagCross};

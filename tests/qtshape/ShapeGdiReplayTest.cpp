@@ -202,13 +202,14 @@ TEST(ShapeGdiReplay, EveryPixelMatchesGdi)
         for (const QString& a : cases[i].args + QStringList{"--background", "0x00FF00FF", "--png", base + ".png"})
             args.push_back(a.toStdString());
         const auto parsed = shapecli::ParseCommandLine(args);
-        ASSERT_TRUE(parsed.command) << cases[i].name.toStdString() << ": " << parsed.error;
+        ASSERT_TRUE(parsed.succeeded()) << cases[i].name.toStdString() << ": " << parsed.error().toStdString();
         QFile trace(base + ".trace");
         ASSERT_TRUE(trace.open(QIODevice::WriteOnly));
-        trace.write(QByteArray::fromStdString(shapecli::PaintTrace(parsed.command->Painted())));
+        trace.write(QByteArray::fromStdString(shapecli::PaintTrace(parsed.value().Painted())));
         trace.close();
-        const auto rendered = shapecli::RenderControl(parsed.command->Painted(), parsed.command->background);
-        ASSERT_TRUE(rendered.image.save(base + ".png")) << cases[i].name.toStdString();
+        const auto rendered = shapecli::RenderControl(parsed.value().Painted(), parsed.value().background);
+        ASSERT_TRUE(rendered.succeeded()) << cases[i].name.toStdString() << ": " << rendered.error().toStdString();
+        ASSERT_TRUE(rendered.value().save(base + ".png")) << cases[i].name.toStdString();
         if (cases[i].replay == Replay::Batched) {
             list.write(QString("%1.trace %1.ppm --background 0x00FF00FF\n").arg(base).toUtf8());
             continue;

@@ -144,7 +144,7 @@ TEST(RasterPens, AOnePixelOutlineInAModeReachesTheBrushedEdgeAgain)
 
 TEST(RasterBrushes, HatchesRepeatFromTheDeviceOriginAndLeaveTheirGaps)
 {
-    // One tile of each hatch, 'o' its lines.
+    // One tile of each hatch, 'o' its lines; a board of 11 x 10 shows where the next tile starts.
     const char* const tiles[] = {
         "........|........|........|oooooooo|........|........|........|........", // bsHorizontal
         "....o...|....o...|....o...|....o...|....o...|....o...|....o...|....o...", // bsVertical
@@ -153,21 +153,47 @@ TEST(RasterBrushes, HatchesRepeatFromTheDeviceOriginAndLeaveTheirGaps)
         "....o...|....o...|....o...|oooooooo|....o...|....o...|....o...|....o...", // bsCross
         "o......o|.o....o.|..o..o..|...oo...|...oo...|..o..o..|.o....o.|o......o", // bsDiagCross
     };
+    constexpr int32_t kWidth = 11, kHeight = 10, kTile = 9; // a tile's row and its '|'
     for (int style = bsHorizontal; style <= bsDiagCross; ++style) {
-        Board board(8, 8);
-        board.Draw().FillRect(Rect::fromLTRB(0, 0, 8, 8), BrushState{clRed, TBrushStyle(style)});
-        std::string art = tiles[style - bsHorizontal];
-        std::replace(art.begin(), art.end(), '|', '\n');
+        Board board(kWidth, kHeight);
+        board.Draw().FillRect(Rect::fromLTRB(0, 0, kWidth, kHeight), BrushState{clRed, TBrushStyle(style)});
+        const std::string tile = tiles[style - bsHorizontal];
+        const std::string art = testsupport::Art(
+            kWidth, kHeight, [&](int32_t x, int32_t y) { return tile[size_t((y % 8) * kTile + x % 8)]; });
         EXPECT_EQ(board.Art(), art) << BrushStyleName(TBrushStyle(style));
     }
 }
 
-TEST(RasterFillRect, InvertedBoxesCoverTheRowsAndColumnsPastTheirEdges)
+TEST(RasterBrushes, AHatchedFigureKeepsItsGapsAndItsOutline)
 {
-    Board board(8, 6);
-    board.Draw().FillRect(Rect::fromLTRB(0, 4, 2, 1), kRedBrush); // rows 2..4
-    board.Draw().FillRect(Rect::fromLTRB(6, 0, 3, 1), kRedBrush); // columns 4..6
-    EXPECT_EQ(board.Art(), Rows({"....ooo.", "........", "oo......", "oo......", "oo......", "........"}));
+    Board board(10, 10);
+    board.Draw().Rectangle(Rect::fromLTRB(0, 0, 10, 10), kBlackPen, BrushState{clRed, bsHorizontal});
+    EXPECT_EQ(board.Art(), Rows({"##########", "#........#", "#........#", "#oooooooo#", "#........#", "#........#",
+                                 "#........#", "#........#", "#........#", "##########"}));
+}
+
+TEST(RasterFillRect, CoversItsBoxOrTheRowsAndColumnsPastAnInvertedOne)
+{
+    const auto fill = [](Rect box) { return [box](raster::Rasterizer& r) { r.FillRect(box, kRedBrush); }; };
+    const Picture pictures[] = {
+        {"upright: right and bottom excluded", 8, 6, fill(Rect::fromLTRB(2, 1, 5, 4)),
+         Rows({"........", "..ooo...", "..ooo...", "..ooo...", "........", "........"})},
+        {"top below bottom: rows bottom+1..top", 8, 6, fill(Rect::fromLTRB(2, 5, 6, 2)),
+         Rows({"........", "........", "........", "..oooo..", "..oooo..", "..oooo.."})},
+        {"left right of right: columns right+1..left", 8, 6, fill(Rect::fromLTRB(6, 1, 2, 3)),
+         Rows({"........", "...oooo.", "...oooo.", "........", "........", "........"})},
+        {"both inverted by one: one pixel", 8, 6, fill(Rect::fromLTRB(5, 5, 4, 4)),
+         Rows({"........", "........", "........", "........", "........", ".....o.."})},
+        {"no height", 8, 6, fill(Rect::fromLTRB(1, 3, 6, 3)),
+         Rows({"........", "........", "........", "........", "........", "........"})},
+        {"inverted rows and inverted columns, one after the other", 8, 6,
+         [](raster::Rasterizer& r) {
+             r.FillRect(Rect::fromLTRB(0, 4, 2, 1), kRedBrush); // rows 2..4
+             r.FillRect(Rect::fromLTRB(6, 0, 3, 1), kRedBrush); // columns 4..6
+         },
+         Rows({"....ooo.", "........", "oo......", "oo......", "oo......", "........"})},
+    };
+    ExpectPictures(pictures);
 }
 
 // Opaque fills are held back and painted only where the next one leaves

@@ -6,7 +6,7 @@ using namespace shapecli;
 
 namespace {
 
-ParseResult Parse(std::initializer_list<const char*> args)
+Result<Command> Parse(std::initializer_list<const char*> args)
 {
     std::vector<std::string> v;
     for (const char* a : args)
@@ -44,8 +44,8 @@ TEST(ShapeCli, RejectsBadOptionsWithALineNamingThem)
     for (const auto& c : cases) {
         std::vector<std::string> args(c.args.begin(), c.args.end());
         const auto result = ParseCommandLine(args);
-        EXPECT_FALSE(result.command) << c.name;
-        EXPECT_EQ(result.error, c.error) << c.name;
+        EXPECT_TRUE(result.failed()) << c.name;
+        EXPECT_EQ(result.error().toStdString(), c.error) << c.name;
     }
 }
 
@@ -53,14 +53,14 @@ TEST(ShapeCli, AcceptsNamesNumbersAndValuesBeyondTheEnumerations)
 {
     const auto r = Parse({"--shape", "200", "--fill=jgdRCModulo", "--pen-color", "0x8000000F", "--brush-color",
                           "clBlack", "--font-style", "bius", "--caption", "", "--trace", "out.trace"});
-    ASSERT_TRUE(r.command) << r.error;
-    const auto& c = r.command->config;
+    ASSERT_TRUE(r.succeeded()) << r.error().toStdString();
+    const auto& c = r.value().config;
     EXPECT_EQ(c.shape, 200);
     EXPECT_EQ(c.fill, shape::jgdRCModulo);
     EXPECT_EQ(c.pen.Color, shape::clBtnFace);
     EXPECT_EQ(c.brush.Color, shape::clBlack);
     EXPECT_EQ(c.font.Style, shape::fsBold | shape::fsItalic | shape::fsUnderline | shape::fsStrikeOut);
-    EXPECT_EQ(r.command->traceFile, "out.trace");
+    EXPECT_EQ(r.value().traceFile, "out.trace");
     EXPECT_EQ(TraceHeader(c).rfind("# shape=200 fill=jgdRCModulo ", 0), 0u);
 }
 
@@ -70,14 +70,14 @@ TEST(ShapeCli, HeaderNamesTheLaunchersConfiguration)
                           "--height", "625", "--pen-color", "clGray", "--pen-width", "4", "--brush-color", "clBlack",
                           "--brush-style", "bsDiagCross", "--gradient-color", "clGray", "--by-user", "1", "--trace",
                           "-"});
-    ASSERT_TRUE(r.command) << r.error;
-    const std::string header = TraceHeader(r.command->config);
+    ASSERT_TRUE(r.succeeded()) << r.error().toStdString();
+    const std::string header = TraceHeader(r.value().config);
     EXPECT_EQ(header.rfind("# shape=jstWaggle fill=jgdRCModulo gradient=1 width=525 height=625 left=0 top=0 "
                            "pen=0x00808080,4,psSolid,pmCopy brush=0x00000000,bsDiagCross gradientcolor=0x00808080",
                            0),
               0u)
         << header;
-    const std::string trace = PaintTrace(r.command->config);
+    const std::string trace = PaintTrace(r.value().config);
     EXPECT_EQ(trace.substr(0, header.size() + 1), header + "\n");
     EXPECT_NE(trace.find("\nCreatePolygonRgn r1 WINDING 16 2 2 132 79 "), std::string::npos);
     EXPECT_EQ(trace.back(), '\n');
@@ -91,19 +91,19 @@ TEST(ShapeCli, ScaleTracesTheScaledControl)
                                "3", "--caption", "x", "--font-height", "-11", "--scale", "1.5", "--trace", "-"});
     const auto direct = Parse({"--shape", "jstEllipse", "--width", "62", "--height", "45", "--left", "5", "--pen-width",
                                "5", "--caption", "x", "--font-height", "-17", "--trace", "-"});
-    ASSERT_TRUE(scaled.command) << scaled.error;
-    ASSERT_TRUE(direct.command) << direct.error;
-    EXPECT_EQ(scaled.command->config.width, 41);
-    EXPECT_EQ(PaintTrace(scaled.command->Painted()), PaintTrace(direct.command->config));
-    EXPECT_NE(PaintTrace(scaled.command->Painted()).find(" width=62 height=45 left=5 "), std::string::npos);
+    ASSERT_TRUE(scaled.succeeded()) << scaled.error().toStdString();
+    ASSERT_TRUE(direct.succeeded()) << direct.error().toStdString();
+    EXPECT_EQ(scaled.value().config.width, 41);
+    EXPECT_EQ(PaintTrace(scaled.value().Painted()), PaintTrace(direct.value().config));
+    EXPECT_NE(PaintTrace(scaled.value().Painted()).find(" width=62 height=45 left=5 "), std::string::npos);
 }
 
 TEST(ShapeCli, DefaultsAreTheControlsInitialValues)
 {
     const auto r = Parse({"--trace", "-"});
-    ASSERT_TRUE(r.command) << r.error;
-    EXPECT_EQ(PaintTrace(r.command->config),
-              TraceHeader(r.command->config) + "\n"
+    ASSERT_TRUE(r.succeeded()) << r.error().toStdString();
+    EXPECT_EQ(PaintTrace(r.value().config),
+              TraceHeader(r.value().config) + "\n"
               "Rectangle 0 0 65 65 | pen 0x00000000 1 psSolid pmCopy | brush 0x00FFFFFF bsSolid\n"
               "CaptionBitmap 65 65\n"
               "TextOut 32 32 \"\" | font \"MS Sans Serif\" 11 400 0 0 0 0 0 0x80000008\n"

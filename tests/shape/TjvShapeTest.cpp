@@ -50,7 +50,6 @@ TEST(TjvShape, StartsWithItsInitialValues)
     EXPECT_TRUE(s.Caption().empty());
     EXPECT_EQ(s.CaptionX(), 0) << "starts at 0 although a layout omits it at 5";
     EXPECT_EQ(s.CaptionY(), 0);
-    EXPECT_EQ(TjvShape::DeclaredDefaults::CaptionX, 5);
     EXPECT_TRUE(s.CaptionCentered());
     EXPECT_EQ(s.CaptionAngle(), 0);
     EXPECT_FALSE(s.byUser());

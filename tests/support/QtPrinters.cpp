@@ -23,3 +23,8 @@ void PrintTo(const QString& text, std::ostream* os)
     shown.replace(u'\r', u"\\r"_qs).replace(u'\n', u"\\n"_qs);
     *os << '"' << shown.toStdString() << '"';
 }
+
+void PrintTo(const QPoint& point, std::ostream* os)
+{
+    *os << '(' << point.x() << ", " << point.y() << ')';
+}

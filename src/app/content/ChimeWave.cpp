@@ -64,7 +64,7 @@ void PutTag(std::vector<uint8_t>& out, std::string_view tag)
 
 } // namespace
 
-std::vector<uint8_t> MakeChimeWave()
+std::vector<uint8_t> makeChimeWave()
 {
     using F = ChimeFormat;
     constexpr uint32_t blockAlign = F::kChannels * F::kBitsPerSample / 8;

@@ -15,6 +15,6 @@ struct ChimeFormat {
     static constexpr uint32_t kFrames = 6000; // about 0.27 s
 };
 
-std::vector<uint8_t> MakeChimeWave();
+std::vector<uint8_t> makeChimeWave();
 
 } // namespace content

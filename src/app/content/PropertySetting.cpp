@@ -26,7 +26,7 @@ std::optional<QVariant> ValueFor(const QMetaProperty& property, const char* text
 
 } // namespace
 
-QStringList ApplySettings(QObject& object, std::span<const PropertySetting> settings)
+QStringList applySettings(QObject& object, std::span<const PropertySetting> settings)
 {
     QStringList failed;
     const QMetaObject* meta = object.metaObject();

@@ -19,6 +19,6 @@ struct PropertySetting {
 // Sets each property of `object` by name through Qt's property system, in
 // order. Returns what could not be set (a name the object lacks, a value its
 // type does not take), so that a slip in a table does not pass in silence.
-QStringList ApplySettings(QObject& object, std::span<const PropertySetting> settings);
+QStringList applySettings(QObject& object, std::span<const PropertySetting> settings);
 
 } // namespace content

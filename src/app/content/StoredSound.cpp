@@ -15,15 +15,15 @@ static void RegisterContentResources()
 
 namespace content {
 
-QString StoredSoundPath()
+QString storedSoundPath()
 {
     RegisterContentResources();
     return QStringLiteral(":/dockrunner/chime.wav");
 }
 
-QUrl StoredSoundUrl()
+QUrl storedSoundUrl()
 {
-    return QUrl(QStringLiteral("qrc") + StoredSoundPath());
+    return QUrl(QStringLiteral("qrc") + storedSoundPath());
 }
 
 } // namespace content

@@ -5,7 +5,7 @@
 namespace content {
 
 // The selection sound as stored in the program (a RIFF WAVE resource).
-QUrl StoredSoundUrl();
-QString StoredSoundPath();
+QUrl storedSoundUrl();
+QString storedSoundPath();
 
 } // namespace content

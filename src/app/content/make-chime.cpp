@@ -11,7 +11,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: make-chime OUTPUT.wav\n");
         return 2;
     }
-    const std::vector<uint8_t> wave = content::MakeChimeWave();
+    const std::vector<uint8_t> wave = content::makeChimeWave();
     std::ofstream out(argv[1], std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(wave.data()), static_cast<std::streamsize>(wave.size()));
     out.close();

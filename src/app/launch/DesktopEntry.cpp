@@ -107,7 +107,7 @@ void setUpChild(gpointer data)
     if (setup->folder) {
         [[maybe_unused]] const int entered = ::chdir(setup->folder);
     }
-    MarkInheritedDescriptorsCloseOnExec();
+    markInheritedDescriptorsCloseOnExec();
 }
 
 // The launch context starts from the launcher's own environment: it becomes
@@ -220,10 +220,10 @@ QByteArray DesktopEntry::fileName() const
     return m_info ? QByteArray(m_info->gio.desktopAppInfoGetFilename(m_info->app)) : QByteArray();
 }
 
-Result DesktopEntry::launch(const QByteArray& folder, const Environment& environment) const
+Result<void> DesktopEntry::launch(const QByteArray& folder, const Environment& environment) const
 {
     if (!isValid())
-        return Result::failure(m_error);
+        return Result<void>::failure(m_error);
     const GioLibrary& gio = m_info->gio;
     const bool hasPath = !takeString(gio, gio.desktopAppInfoGetString(m_info->app, "Path")).isEmpty();
     ChildSetup setup{hasPath ? nullptr : folder.constData()};
@@ -237,6 +237,6 @@ Result DesktopEntry::launch(const QByteArray& folder, const Environment& environ
                                                                setUpChild, &setup, nullptr, nullptr, &error);
     gio.objectUnref(context);
     if (started)
-        return Result::success();
-    return Result::failure(QStringLiteral("Cannot start \"%1\": %2.").arg(name(), takeError(gio, error)));
+        return Result<void>::success();
+    return Result<void>::failure(QStringLiteral("Cannot start \"%1\": %2.").arg(name(), takeError(gio, error)));
 }

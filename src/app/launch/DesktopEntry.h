@@ -35,7 +35,7 @@ public:
     // Starts the entry detached, with exactly this environment. The working
     // folder is the entry's Path when it has one, else `folder`. Succeeds
     // when the program has started.
-    Result launch(const QByteArray& folder, const Environment& environment) const;
+    Result<void> launch(const QByteArray& folder, const Environment& environment) const;
 
 private:
     struct Info;

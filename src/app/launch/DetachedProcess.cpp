@@ -1,12 +1,12 @@
 #include "DetachedProcess.h"
 
 #include "InheritedDescriptors.h"
+#include "SystemError.h"
 
 #include <QFile>
 
 #include <cerrno>
 #include <csignal>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -60,14 +60,14 @@ private:
         report(failureFd, ChildFailure::EnterFolder);
     // Marked close-on-exec rather than closed, so that the failure pipe
     // still works until the exec succeeds.
-    MarkInheritedDescriptorsCloseOnExec();
+    markInheritedDescriptorsCloseOnExec();
     ::execve(program, argv, envp);
     report(failureFd, ChildFailure::Exec);
 }
 
 QString describe(const DetachedProcess& process, const ChildFailure& failure)
 {
-    const QString reason = QString::fromLocal8Bit(std::strerror(failure.error));
+    const QString reason = systemError(failure.error);
     switch (failure.step) {
     case ChildFailure::EnterFolder:
         return QStringLiteral("Cannot start \"%1\": cannot enter the folder \"%2\": %3.")
@@ -82,7 +82,7 @@ QString describe(const DetachedProcess& process, const ChildFailure& failure)
 
 } // namespace
 
-Result DetachedProcess::start() const
+Result<void> DetachedProcess::start() const
 {
     // Everything the child needs is made before the fork: it may not allocate.
     const QByteArray& programPath = program;
@@ -92,7 +92,7 @@ Result DetachedProcess::start() const
 
     int failurePipe[2];
     if (::pipe2(failurePipe, O_CLOEXEC) != 0)
-        return Result::failure(describe(*this, {ChildFailure::Fork, errno}));
+        return Result<void>::failure(describe(*this, {ChildFailure::Fork, errno}));
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(failurePipe[0]);
@@ -108,7 +108,7 @@ Result DetachedProcess::start() const
     ::close(failurePipe[1]);
     if (child < 0) {
         ::close(failurePipe[0]);
-        return Result::failure(describe(*this, {ChildFailure::Fork, forkError}));
+        return Result<void>::failure(describe(*this, {ChildFailure::Fork, forkError}));
     }
     while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
     }
@@ -118,5 +118,5 @@ Result DetachedProcess::start() const
     while ((count = ::read(failurePipe[0], &failure, sizeof failure)) < 0 && errno == EINTR) {
     }
     ::close(failurePipe[0]);
-    return count == sizeof failure ? Result::failure(describe(*this, failure)) : Result::success();
+    return count == sizeof failure ? Result<void>::failure(describe(*this, failure)) : Result<void>::success();
 }

@@ -21,5 +21,5 @@ struct DetachedProcess {
     Environment environment;
 
     // Succeeds when the program is running.
-    Result start() const;
+    Result<void> start() const;
 };

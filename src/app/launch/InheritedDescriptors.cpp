@@ -6,7 +6,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
-void MarkInheritedDescriptorsCloseOnExec()
+void markInheritedDescriptorsCloseOnExec()
 {
     constexpr unsigned kFirst = 3;
     if (::syscall(SYS_close_range, kFirst, ~0U, CLOSE_RANGE_CLOEXEC) == 0)

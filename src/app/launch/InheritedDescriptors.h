@@ -5,4 +5,4 @@
 // those the launcher itself was handed by whoever started it, nor those its
 // libraries open without the flag. Async-signal-safe: it may run between
 // fork and exec.
-void MarkInheritedDescriptorsCloseOnExec();
+void markInheritedDescriptorsCloseOnExec();

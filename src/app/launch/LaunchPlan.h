@@ -5,29 +5,33 @@
 #include <QString>
 #include <QUrl>
 
-// What the shell layer has decided to do with one launch request. Paths and
-// arguments are bytes: what the environment gave them need not be text.
-struct LaunchPlan {
-    enum class Kind { StartProgram, StartEntry, OpenUrl, Fail };
+#include <variant>
 
-    Kind kind = Kind::Fail;
-    QByteArray program; // StartProgram: the executable's path; StartEntry: the entry's path or id
+// What the shell layer has decided to do with one launch request: each kind
+// holds only what it needs. Paths and arguments are bytes: what the
+// environment gave them need not be text.
+struct StartProgram {
+    QByteArray program; // the executable's path
     QList<QByteArray> arguments;
-    QByteArray folder; // StartProgram, StartEntry: the working folder
-    QUrl url; // OpenUrl: an address, or a local file for its default application
-    QString error; // Fail: what was tried, for the user
+    QByteArray folder; // the working folder
 
-    static LaunchPlan start(const QByteArray& program, const QList<QByteArray>& arguments, const QByteArray& folder)
-    {
-        return {Kind::StartProgram, program, arguments, folder, {}, {}};
-    }
-    static LaunchPlan entry(const QByteArray& pathOrId, const QByteArray& folder)
-    {
-        return {Kind::StartEntry, pathOrId, {}, folder, {}, {}};
-    }
-    static LaunchPlan open(const QUrl& url) { return {Kind::OpenUrl, {}, {}, {}, url, {}}; }
-    static LaunchPlan fail(const QString& error) { return {Kind::Fail, {}, {}, {}, {}, error}; }
+    friend bool operator==(const StartProgram&, const StartProgram&) = default;
 };
 
-// For a button's hint: the command a plan runs, or what it opens or why it cannot.
+struct StartEntry {
+    QByteArray pathOrId; // a desktop entry's path, or a desktop-file id
+    QByteArray folder; // the working folder unless the entry names one
+
+    friend bool operator==(const StartEntry&, const StartEntry&) = default;
+};
+
+struct OpenUrl {
+    QUrl url; // an address, or a local file for its default application
+
+    friend bool operator==(const OpenUrl&, const OpenUrl&) = default;
+};
+
+using LaunchPlan = std::variant<StartProgram, StartEntry, OpenUrl>;
+
+// For a button's hint: the command a plan runs, or what it opens.
 QString describe(const LaunchPlan& plan);

@@ -1,34 +1,24 @@
 #include "LaunchPlanner.h"
 
+#include "AddressScheme.h"
 #include "DesktopTools.h"
 #include "LaunchRequest.h"
 
 #include <QFile>
 #include <QUrl>
 
-#include <algorithm>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-bool isAsciiLetter(QChar c)
-{
-    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
-}
+using Planned = Result<LaunchPlan>;
 
-// A letter, then letters, digits, "+", "." or "-", then ":"; two characters
-// at least before the colon, so that a Windows drive ("c:\windows") is a
-// file. Checked by hand: a regular expression would load and compile the
-// expression engine for this alone, at start-up.
+// A scheme of two characters at least, so that a Windows drive
+// ("c:\windows") is a file.
 bool startsWithScheme(const QString& text)
 {
-    const auto inScheme = [](QChar c) {
-        return isAsciiLetter(c) || (c >= u'0' && c <= u'9') || c == u'+' || c == u'.' || c == u'-';
-    };
-    const qsizetype colon = text.indexOf(u':');
-    return colon >= 2 && isAsciiLetter(text.front()) && std::all_of(text.cbegin() + 1, text.cbegin() + colon, inScheme);
+    return schemeLength(text) >= 2;
 }
 
 // Lookups are made on the bytes themselves: a name that came from the
@@ -79,39 +69,37 @@ bool LaunchPlanner::isAddress(const QString& file)
     return startsWithScheme(file) && QUrl(file, QUrl::StrictMode).isValid();
 }
 
-LaunchPlan LaunchPlanner::plan(const LaunchRequest& request) const
+Result<LaunchPlan> LaunchPlanner::plan(const LaunchRequest& request) const
 {
     const QString& file = request.file;
-    if (request.verb != QLatin1String("open"))
-        return LaunchPlan::fail(QStringLiteral("Cannot \"%1\" \"%2\": only opening is supported.").arg(request.verb, file));
     if (file.isEmpty())
-        return LaunchPlan::fail(QStringLiteral("There is no file name to open."));
+        return Planned::failure(QStringLiteral("There is no file name to open."));
     if (isAddress(file))
-        return LaunchPlan::open(QUrl(file, QUrl::StrictMode));
+        return Planned::success(OpenUrl{QUrl(file, QUrl::StrictMode)});
 
     QByteArray folder = m_context.homeFolder;
     if (request.folder) {
         const QByteArray named = m_commandLine.expand(*request.folder);
         folder = inFolder(m_context.currentFolder, named);
         if (fileType(folder) != FileType::Folder) {
-            return LaunchPlan::fail(
+            return Planned::failure(
                 QStringLiteral("Cannot open \"%1\": the folder \"%2\" does not exist.").arg(file, text(named)));
         }
     }
     return planWhole(file, folder, request.folder.has_value());
 }
 
-// What the text meant before it could hold arguments comes first, so that
-// every slot that worked before still starts the same program: the text as
-// it stands (a name may hold a '$'), then as it expands.
-LaunchPlan LaunchPlanner::planWhole(const QString& file, const QByteArray& folder, bool folderNamed) const
+// A whole text that names a file or a program comes first, so that a name
+// with blanks in it is never split into words: the text as it stands (a name
+// may hold a '$'), then as it expands.
+Result<LaunchPlan> LaunchPlanner::planWhole(const QString& file, const QByteArray& folder, bool folderNamed) const
 {
     const QByteArray expanded = m_commandLine.expand(file);
     if (expanded.endsWith(".desktop"))
-        return planEntry(expanded, folder, folderNamed);
+        return Planned::success(planEntry(expanded, folder, folderNamed));
     for (const QByteArray& whole : {QFile::encodeName(file), expanded}) {
         if (std::optional<LaunchPlan> found = planExisting(whole, folder, folderNamed))
-            return *found;
+            return Planned::success(*found);
     }
     if (const DesktopTool* tool = findDesktopTool(file))
         return planTool(*tool, file, folder);
@@ -129,7 +117,7 @@ std::optional<LaunchPlan> LaunchPlanner::planExisting(const QByteArray& whole, c
         if (folderNamed && fileType(inFolder(folder, whole)) != FileType::Missing)
             return planFound(inFolder(folder, whole), folder);
         if (const std::optional<QByteArray> program = findOnPath(whole))
-            return LaunchPlan::start(*program, {}, folder);
+            return StartProgram{*program, {}, folder};
     }
     return std::nullopt;
 }
@@ -140,37 +128,38 @@ LaunchPlan LaunchPlanner::planEntry(const QByteArray& entry, const QByteArray& f
 {
     const QByteArray inSlotFolder = inFolder(folder, entry);
     if (entry.contains('/') || (folderNamed && fileType(inSlotFolder) != FileType::Missing))
-        return LaunchPlan::entry(inSlotFolder, folder);
-    return LaunchPlan::entry(entry, folder);
+        return StartEntry{inSlotFolder, folder};
+    return StartEntry{entry, folder};
 }
 
-LaunchPlan LaunchPlanner::planWords(const QString& file, const QByteArray& folder, bool folderNamed) const
+Result<LaunchPlan> LaunchPlanner::planWords(const QString& file, const QByteArray& folder, bool folderNamed) const
 {
-    const SlotCommandLine::Words split = m_commandLine.split(file);
-    if (split.result.failed())
-        return LaunchPlan::fail(QStringLiteral("Cannot start \"%1\": %2.").arg(file, split.result.error()));
-    const QByteArray name = split.words.value(0);
+    const Result<QList<QByteArray>> split = m_commandLine.split(file);
+    if (split.failed())
+        return Planned::failure(QStringLiteral("Cannot start \"%1\": %2.").arg(file, split.error()));
+    const QList<QByteArray>& words = split.value();
+    const QByteArray name = words.value(0);
     if (const std::optional<QByteArray> program = findProgram(name, folder, folderNamed))
-        return LaunchPlan::start(*program, split.words.mid(1), folder);
+        return Planned::success(StartProgram{*program, words.mid(1), folder});
     const QString whereLooked = name.contains('/')
         ? QStringLiteral("for \"%1\"").arg(text(inFolder(folder, name)))
         : folderNamed ? QStringLiteral("in the folder \"%1\" and on PATH").arg(text(folder))
                       : QStringLiteral("on PATH");
-    return LaunchPlan::fail(cannotFind(text(name), whereLooked));
+    return Planned::failure(cannotFind(text(name), whereLooked));
 }
 
 LaunchPlan LaunchPlanner::planFound(const QByteArray& path, const QByteArray& folder) const
 {
     if (fileType(path) == FileType::Program)
-        return LaunchPlan::start(path, {}, folder);
-    return LaunchPlan::open(QUrl::fromLocalFile(text(path)));
+        return StartProgram{path, {}, folder};
+    return OpenUrl{QUrl::fromLocalFile(text(path))};
 }
 
-LaunchPlan LaunchPlanner::planTool(const DesktopTool& tool, const QString& file, const QByteArray& folder) const
+Result<LaunchPlan> LaunchPlanner::planTool(const DesktopTool& tool, const QString& file, const QByteArray& folder) const
 {
     if (tool.preferred == DesktopTool::Preferred::DefaultFileManager && m_context.hasDefaultFileManager
         && m_context.hasDefaultFileManager()) {
-        return LaunchPlan::open(QUrl::fromLocalFile(text(m_context.homeFolder)));
+        return Planned::success(OpenUrl{QUrl::fromLocalFile(text(m_context.homeFolder))});
     }
     QList<QByteArray> arguments;
     if (tool.argument == DesktopTool::Argument::HomeFolder)
@@ -181,9 +170,9 @@ LaunchPlan LaunchPlanner::planTool(const DesktopTool& tool, const QString& file,
             break;
         tried << QString::fromLatin1(name.data(), qsizetype(name.size()));
         if (const std::optional<QByteArray> program = findOnPath(QByteArray(name.data(), qsizetype(name.size()))))
-            return LaunchPlan::start(*program, arguments, folder);
+            return Planned::success(StartProgram{*program, arguments, folder});
     }
-    return LaunchPlan::fail(QStringLiteral("No program is installed to stand in for \"%1\". Looked on PATH for: %2.")
+    return Planned::failure(QStringLiteral("No program is installed to stand in for \"%1\". Looked on PATH for: %2.")
                                 .arg(file, tried.join(QStringLiteral(", "))));
 }
 
@@ -218,15 +207,9 @@ std::optional<QByteArray> LaunchPlanner::findOnPath(const QByteArray& name) cons
 
 QString describe(const LaunchPlan& plan)
 {
-    switch (plan.kind) {
-    case LaunchPlan::Kind::StartProgram:
-        return SlotCommandLine::join(QList<QByteArray>{plan.program} + plan.arguments);
-    case LaunchPlan::Kind::StartEntry:
-        return QStringLiteral("the desktop entry %1").arg(text(plan.program));
-    case LaunchPlan::Kind::OpenUrl:
-        return QStringLiteral("opens %1").arg(plan.url.toDisplayString(QUrl::PreferLocalFile));
-    case LaunchPlan::Kind::Fail:
-        break;
-    }
-    return plan.error;
+    if (const auto* start = std::get_if<StartProgram>(&plan))
+        return SlotCommandLine::join(QList<QByteArray>{start->program} + start->arguments);
+    if (const auto* entry = std::get_if<StartEntry>(&plan))
+        return QStringLiteral("the desktop entry %1").arg(text(entry->pathOrId));
+    return QStringLiteral("opens %1").arg(std::get<OpenUrl>(plan).url.toDisplayString(QUrl::PreferLocalFile));
 }

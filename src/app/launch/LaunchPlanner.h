@@ -1,8 +1,9 @@
 #pragma once
 
-#include "SlotCommandLine.h"
 #include "Environment.h"
 #include "LaunchPlan.h"
+#include "Result.h"
+#include "SlotCommandLine.h"
 
 #include <functional>
 #include <optional>
@@ -29,17 +30,18 @@ public:
 
     explicit LaunchPlanner(Context context);
 
-    LaunchPlan plan(const LaunchRequest& request) const;
+    // What to do, or why nothing can be done, in the words the user is shown.
+    Result<LaunchPlan> plan(const LaunchRequest& request) const;
 
     static bool isAddress(const QString& file);
 
 private:
-    LaunchPlan planWhole(const QString& file, const QByteArray& folder, bool folderNamed) const;
+    Result<LaunchPlan> planWhole(const QString& file, const QByteArray& folder, bool folderNamed) const;
     std::optional<LaunchPlan> planExisting(const QByteArray& whole, const QByteArray& folder, bool folderNamed) const;
     LaunchPlan planEntry(const QByteArray& entry, const QByteArray& folder, bool folderNamed) const;
-    LaunchPlan planWords(const QString& file, const QByteArray& folder, bool folderNamed) const;
+    Result<LaunchPlan> planWords(const QString& file, const QByteArray& folder, bool folderNamed) const;
     LaunchPlan planFound(const QByteArray& path, const QByteArray& folder) const;
-    LaunchPlan planTool(const DesktopTool& tool, const QString& file, const QByteArray& folder) const;
+    Result<LaunchPlan> planTool(const DesktopTool& tool, const QString& file, const QByteArray& folder) const;
     std::optional<QByteArray> findProgram(const QByteArray& name, const QByteArray& folder, bool folderNamed) const;
     std::optional<QByteArray> findOnPath(const QByteArray& name) const;
 

@@ -2,13 +2,12 @@
 
 LaunchRequest LaunchRequest::open(const QString& file, std::optional<QString> folder)
 {
-    return {QStringLiteral("open"), file, QString(), std::move(folder)};
+    return {file, std::move(folder)};
 }
 
 QString describe(const LaunchRequest& request)
 {
     const QString folder = request.folder ? QStringLiteral("in \"%1\"").arg(*request.folder)
                                           : QStringLiteral("in no folder");
-    return QStringLiteral("%1 \"%2\" \"%3\" %4")
-        .arg(request.verb, request.file, request.parameters, folder);
+    return QStringLiteral("open \"%1\" %2").arg(request.file, folder);
 }

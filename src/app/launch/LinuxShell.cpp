@@ -19,31 +19,23 @@ LinuxShell::LinuxShell(ErrorReporter& errors, Environment childEnvironment, Desk
 
 void LinuxShell::execute(const LaunchRequest& request)
 {
-    const LaunchPlan plan = planner().plan(request);
-    switch (plan.kind) {
-    case LaunchPlan::Kind::Fail:
-        m_errors.showError(plan.error);
-        break;
-    case LaunchPlan::Kind::OpenUrl:
-        openUrl(plan.url);
-        break;
-    case LaunchPlan::Kind::StartProgram:
-        startProgram(plan);
-        break;
-    case LaunchPlan::Kind::StartEntry:
-        if (const Result launched = DesktopEntry::load(plan.program).launch(plan.folder, m_environment);
-            launched.failed())
-            m_errors.showError(launched.error());
-        break;
+    const Result<LaunchPlan> plan = planner().plan(request);
+    if (plan.failed()) {
+        m_errors.showError(plan.error());
+        return;
     }
+    std::visit([this](const auto& step) { carryOut(step); }, plan.value());
 }
 
 QString LinuxShell::explain(const LaunchRequest& request) const
 {
-    const LaunchPlan plan = planner(DesktopQuery::Skip).plan(request);
-    if (plan.kind != LaunchPlan::Kind::StartEntry)
-        return describe(plan);
-    const DesktopEntry entry = DesktopEntry::load(plan.program);
+    const Result<LaunchPlan> plan = planner(DesktopQuery::Skip).plan(request);
+    if (plan.failed())
+        return plan.error();
+    const auto* startEntry = std::get_if<StartEntry>(&plan.value());
+    if (!startEntry)
+        return describe(plan.value());
+    const DesktopEntry entry = DesktopEntry::load(startEntry->pathOrId);
     return entry.isValid() ? QStringLiteral("%1 (%2)").arg(entry.name(), entry.commandLine()) : entry.error();
 }
 
@@ -51,14 +43,17 @@ QString LinuxShell::explain(const LaunchRequest& request) const
 // that runs it, else its name for the icon theme to find.
 QString LinuxShell::iconName(const LaunchRequest& request) const
 {
-    const LaunchPlan plan = planner(DesktopQuery::Skip).plan(request);
-    if (plan.kind == LaunchPlan::Kind::StartEntry)
-        return DesktopEntry::load(plan.program).iconName();
-    if (plan.kind != LaunchPlan::Kind::StartProgram)
+    const Result<LaunchPlan> plan = planner(DesktopQuery::Skip).plan(request);
+    if (plan.failed())
         return {};
-    if (const QString icon = DesktopEntry::forProgram(plan.program).iconName(); !icon.isEmpty())
+    if (const auto* entry = std::get_if<StartEntry>(&plan.value()))
+        return DesktopEntry::load(entry->pathOrId).iconName();
+    const auto* start = std::get_if<StartProgram>(&plan.value());
+    if (!start)
+        return {};
+    if (const QString icon = DesktopEntry::forProgram(start->program).iconName(); !icon.isEmpty())
         return icon;
-    return QFile::decodeName(plan.program.mid(plan.program.lastIndexOf('/') + 1));
+    return QFile::decodeName(start->program.mid(start->program.lastIndexOf('/') + 1));
 }
 
 LaunchPlanner LinuxShell::planner(DesktopQuery query) const
@@ -79,20 +74,27 @@ void LinuxShell::openAddress(const QString& address)
         m_errors.showError(QStringLiteral("Cannot open \"%1\": it is not a valid web address.").arg(address));
         return;
     }
-    openUrl(url);
+    carryOut(OpenUrl{url});
 }
 
-void LinuxShell::openUrl(const QUrl& url)
+void LinuxShell::carryOut(const OpenUrl& open)
 {
-    if (!m_opener.openUrl(url)) {
+    if (!m_opener.openUrl(open.url)) {
         m_errors.showError(
-            QStringLiteral("No application could be started to open \"%1\".").arg(url.toDisplayString()));
+            QStringLiteral("No application could be started to open \"%1\".").arg(open.url.toDisplayString()));
     }
 }
 
-void LinuxShell::startProgram(const LaunchPlan& plan)
+void LinuxShell::carryOut(const StartProgram& start)
 {
-    const DetachedProcess process{plan.program, plan.arguments, plan.folder, m_environment};
-    if (const Result started = process.start(); started.failed())
+    const DetachedProcess process{start.program, start.arguments, start.folder, m_environment};
+    if (const Result<void> started = process.start(); started.failed())
         m_errors.showError(started.error());
+}
+
+void LinuxShell::carryOut(const StartEntry& start)
+{
+    if (const Result<void> launched = DesktopEntry::load(start.pathOrId).launch(start.folder, m_environment);
+        launched.failed())
+        m_errors.showError(launched.error());
 }

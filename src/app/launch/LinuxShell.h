@@ -2,12 +2,11 @@
 
 #include "DesktopOpener.h"
 #include "Environment.h"
+#include "LaunchPlan.h"
 #include "Shell.h"
 
 class ErrorReporter;
 class LaunchPlanner;
-class QUrl;
-struct LaunchPlan;
 
 // The shell layer on Linux: decides what a request means (LaunchPlanner),
 // starts programs as detached processes of their own (DetachedProcess) and
@@ -28,8 +27,10 @@ private:
     // its own): they name the stand-in program instead.
     enum class DesktopQuery { Ask, Skip };
     LaunchPlanner planner(DesktopQuery query = DesktopQuery::Ask) const;
-    void startProgram(const LaunchPlan& plan);
-    void openUrl(const QUrl& url);
+    // What a plan comes to: each kind reports its own failure.
+    void carryOut(const StartProgram& start);
+    void carryOut(const StartEntry& start);
+    void carryOut(const OpenUrl& open);
 
     ErrorReporter& m_errors;
     Environment m_environment;

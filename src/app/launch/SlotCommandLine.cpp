@@ -35,10 +35,11 @@ SlotCommandLine::SlotCommandLine(Environment environment, QByteArray homeFolder)
 
 QByteArray SlotCommandLine::expand(QStringView text) const
 {
-    return scan(text, Mode::WholeText).words.value(0);
+    // Whole, the text has no quotes to leave open: the scan cannot fail.
+    return scan(text, Mode::WholeText).value().value(0);
 }
 
-SlotCommandLine::Words SlotCommandLine::split(QStringView text) const
+Result<QList<QByteArray>> SlotCommandLine::split(QStringView text) const
 {
     return scan(text, Mode::Words);
 }
@@ -59,11 +60,11 @@ qsizetype SlotCommandLine::appendReference(const QByteArray& text, qsizetype at,
     return braced ? end + 1 : end;
 }
 
-SlotCommandLine::Words SlotCommandLine::scan(QStringView text, Mode mode) const
+Result<QList<QByteArray>> SlotCommandLine::scan(QStringView text, Mode mode) const
 {
     const QByteArray bytes = text.toUtf8();
     const qsizetype size = bytes.size();
-    Words split{{}, Result::success()};
+    QList<QByteArray> words;
     QByteArray word;
     bool inWord = mode == Mode::WholeText;
     bool quoted = false;
@@ -94,7 +95,7 @@ SlotCommandLine::Words SlotCommandLine::scan(QStringView text, Mode mode) const
             i += 2;
         } else if (!quoted && isBlank(c)) {
             if (inWord)
-                split.words << std::exchange(word, {});
+                words << std::exchange(word, {});
             inWord = false;
             ++i;
         } else {
@@ -104,10 +105,10 @@ SlotCommandLine::Words SlotCommandLine::scan(QStringView text, Mode mode) const
         }
     }
     if (quoted)
-        return {{}, Result::failure(QStringLiteral("a double quote is not closed"))};
+        return Result<QList<QByteArray>>::failure(QStringLiteral("a double quote is not closed"));
     if (inWord)
-        split.words << word;
-    return split;
+        words << word;
+    return Result<QList<QByteArray>>::success(std::move(words));
 }
 
 QString SlotCommandLine::join(const QList<QByteArray>& words)

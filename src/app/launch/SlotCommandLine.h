@@ -18,18 +18,12 @@
 // backticks and redirections are characters of an argument like any other.
 class SlotCommandLine {
 public:
-    // What the box's text became; a failure when it cannot be split.
-    struct [[nodiscard]] Words {
-        QList<QByteArray> words;
-        Result result;
-    };
-
     SlotCommandLine(Environment environment, QByteArray homeFolder);
 
     // The whole text as one name: only references are replaced.
     QByteArray expand(QStringView text) const;
-    // The text as a program and its arguments.
-    Words split(QStringView text) const;
+    // The text as a program and its arguments; a failure when it cannot be split.
+    Result<QList<QByteArray>> split(QStringView text) const;
 
     // For messages: the words as one would type them back into the box.
     static QString join(const QList<QByteArray>& words);
@@ -37,7 +31,7 @@ public:
 private:
     enum class Mode { WholeText, Words };
 
-    Words scan(QStringView text, Mode mode) const;
+    Result<QList<QByteArray>> scan(QStringView text, Mode mode) const;
     // Appends the value of the reference starting at text[at] (a '$') and
     // returns the index after it; returns `at` when no reference starts there.
     qsizetype appendReference(const QByteArray& text, qsizetype at, QByteArray& out) const;

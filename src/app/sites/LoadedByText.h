@@ -12,7 +12,7 @@ namespace sites {
 // A hash of a text's UTF-16 code units: the same for a QString and for the
 // ASCII bytes of the same text, so that loaded lines need not be decoded.
 template <typename Char>
-size_t TextHash(const Char* chars, qsizetype size)
+size_t textHash(const Char* chars, qsizetype size)
 {
     uint64_t hash = 14695981039346656037ull; // FNV-1a
     for (qsizetype i = 0; i < size; ++i) {

@@ -2,7 +2,7 @@
 
 namespace sites {
 
-MemoLine MemoLineAt(QStringView text, qsizetype start)
+MemoLine memoLineAt(QStringView text, qsizetype start)
 {
     for (qsizetype i = start; i < text.size(); ++i) {
         const QChar c = text[i];
@@ -18,14 +18,14 @@ QStringList MemoLines(QStringView text)
 {
     QStringList lines;
     for (qsizetype at = 0; at < text.size();) {
-        const MemoLine line = MemoLineAt(text, at);
+        const MemoLine line = memoLineAt(text, at);
         lines.append(line.text.toString());
         at = line.next;
     }
     return lines;
 }
 
-QString MemoShownLine(QString line)
+QString memoShownLine(QString line)
 {
     for (QChar& c : line) {
         if (c == QChar::ParagraphSeparator || c == u'\uFDD0' || c == u'\uFDD1')
@@ -34,7 +34,7 @@ QString MemoShownLine(QString line)
     return line;
 }
 
-QString JoinLinesCrLf(const QStringList& lines)
+QString joinLinesCrLf(const QStringList& lines)
 {
     qsizetype size = 0;
     for (const QString& line : lines)

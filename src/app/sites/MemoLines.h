@@ -18,15 +18,15 @@ struct MemoLine {
     QStringView text;
     qsizetype next;
 };
-MemoLine MemoLineAt(QStringView text, qsizetype start);
+MemoLine memoLineAt(QStringView text, qsizetype start);
 
 // A line as the memo can hold it. The memo's text document breaks a paragraph
 // at U+2029 and at its frame markers U+FDD0 and U+FDD1 wherever they stand,
 // so a line holding one would come back as two; the memo shows U+FFFD in
 // their place instead. The site file knows each loaded line by this form.
-QString MemoShownLine(QString line);
+QString memoShownLine(QString line);
 
 // Every line followed by CR LF, the form a memo's lines take when replaced.
-QString JoinLinesCrLf(const QStringList& lines);
+QString joinLinesCrLf(const QStringList& lines);
 
 } // namespace sites

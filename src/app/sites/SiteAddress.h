@@ -1,28 +1,22 @@
 #pragma once
 
+#include "AddressScheme.h"
+
 #include <QString>
 #include <QStringView>
 
 namespace sites {
 
 // Site names are kept without this prefix; the address is built on selection.
-// The capital H is how the launcher has always shown it.
+// The button shows it as spelt here, capital H included.
 inline constexpr QStringView UrlPrefix = u"Http://www.";
 inline constexpr QStringView SchemeOfPrefix = u"Http://";
 
-// "scheme://...": a scheme as addresses spell it (a letter, then letters,
-// digits, '+', '-' or '.') followed by "://".
-inline bool HasScheme(QStringView siteName)
+// "scheme://...": an address's scheme followed by "://".
+inline bool hasScheme(QStringView siteName)
 {
-    const qsizetype colon = siteName.indexOf(u"://");
-    if (colon < 1 || !siteName.front().isLetter() || siteName.front().unicode() > 0x7f)
-        return false;
-    for (QChar c : siteName.first(colon)) {
-        const bool asciiAlnum = c.unicode() < 0x80 && c.isLetterOrNumber();
-        if (!asciiAlnum && c != u'+' && c != u'-' && c != u'.')
-            return false;
-    }
-    return true;
+    const qsizetype scheme = schemeLength(siteName);
+    return scheme > 0 && siteName.sliced(scheme).startsWith(u"://");
 }
 
 // The address a picked site name stands for. A name that already is an
@@ -30,9 +24,9 @@ inline bool HasScheme(QStringView siteName)
 // and a mail address ("mailto:..."), which has no "//" but is no site name
 // either. A name that starts with "www." gets only the scheme. Every other
 // name gets the whole prefix.
-inline QString BuildAddress(QStringView siteName)
+inline QString buildAddress(QStringView siteName)
 {
-    if (HasScheme(siteName) || siteName.startsWith(u"mailto:", Qt::CaseInsensitive))
+    if (hasScheme(siteName) || siteName.startsWith(u"mailto:", Qt::CaseInsensitive))
         return siteName.toString();
     const QStringView prefix = siteName.startsWith(u"www.", Qt::CaseInsensitive) ? SchemeOfPrefix : UrlPrefix;
     QString address = prefix.toString();

@@ -26,7 +26,7 @@ bool IsAscii(QByteArrayView bytes)
 // A loaded line as the memo shows it: each line in its own encoding.
 QString ShownText(QByteArrayView bytes)
 {
-    return MemoShownLine(TextCodec::decode(bytes.toByteArray()));
+    return memoShownLine(TextCodec::decode(bytes.toByteArray()));
 }
 
 // Whether the memo's line is the loaded line's text; most lines are plain
@@ -41,9 +41,9 @@ bool SameText(QStringView line, QByteArrayView bytes)
 size_t LoadedHash(QByteArrayView bytes)
 {
     if (IsAscii(bytes))
-        return TextHash(bytes.data(), bytes.size());
+        return textHash(bytes.data(), bytes.size());
     const QString text = ShownText(bytes);
-    return TextHash(text.utf16(), text.size());
+    return textHash(text.utf16(), text.size());
 }
 
 // Where each line of the CR LF text starts.
@@ -70,7 +70,7 @@ void ForEachPiece(QStringView text, F f)
 {
     qsizetype i = 0;
     for (qsizetype at = 0; at < text.size(); ++i) {
-        const MemoLine line = MemoLineAt(text, at);
+        const MemoLine line = memoLineAt(text, at);
         f(i, line.text);
         at = line.next;
     }
@@ -85,15 +85,15 @@ SiteFile::SiteFile(const QString& folder)
 {
 }
 
-Result SiteFile::load()
+Result<void> SiteFile::load()
 {
     m_bytes.clear();
-    DataFile::Read read = m_file.load();
-    if (read.result.failed())
-        return read.result;
-    m_bytes = LineBuffer::fromFileBytes(read.bytes).text();
+    const Result<QByteArray> read = m_file.load();
+    if (read.failed())
+        return Result<void>::failure(read.error());
+    m_bytes = LineBuffer::fromFileBytes(read.value()).text();
     m_encoding = TextCodec::detect(m_bytes);
-    return Result::success();
+    return Result<void>::success();
 }
 
 QString SiteFile::text() const
@@ -128,7 +128,7 @@ QString SiteFile::textOfValidUtf8() const
     return text;
 }
 
-Result SiteFile::save(QStringView memoText)
+Result<void> SiteFile::save(QStringView memoText)
 {
     // Equal texts may have come in different bytes: a line still where it
     // was keeps that place's bytes, so that editing one of them leaves the
@@ -157,7 +157,7 @@ Result SiteFile::save(QStringView memoText)
             bytes.append(kCrLf);
         const qsizetype from = i < loaded && atPlace[i]
             ? i
-            : byText.take(TextHash(line.utf16(), line.size()), taken,
+            : byText.take(textHash(line.utf16(), line.size()), taken,
                           [&](qsizetype other) { return SameText(line, bytesOf(other)); });
         if (from >= 0)
             bytes.append(bytesOf(from));

@@ -23,12 +23,12 @@ public:
     explicit SiteFile(const QString& folder);
 
     // The memo's text is then text(): empty when the load failed.
-    Result load();
+    Result<void> load();
     QString text() const;
 
     // Writes the memo's text; a last line without a line break is written
     // without one.
-    Result save(QStringView memoText);
+    Result<void> save(QStringView memoText);
 
 private:
     QString textOfValidUtf8() const;

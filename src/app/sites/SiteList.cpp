@@ -14,7 +14,7 @@ std::optional<SitePick> SiteList::pick(QStringView selection, QStringView memoTe
 {
     if (!accepts(selection))
         return std::nullopt;
-    return SitePick{BuildAddress(selection), sort(memoText)};
+    return SitePick{buildAddress(selection), sort(memoText)};
 }
 
 QString SiteList::sort(QStringView memoText)
@@ -22,7 +22,7 @@ QString SiteList::sort(QStringView memoText)
     m_lister.Clear();
     m_lister.Assign(MemoLines(memoText));
     m_lister.SetSorted(true);
-    return JoinLinesCrLf(m_lister.Items());
+    return joinLinesCrLf(m_lister.Items());
 }
 
 } // namespace sites

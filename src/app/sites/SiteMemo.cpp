@@ -49,7 +49,7 @@ void SiteMemo::pickWordAt(qsizetype caret)
 {
     // Document positions count a line break as one character, as the plain
     // text does, so the span found in the text is a span of the document.
-    const TextSpan word = WordAt(toPlainText(), caret);
+    const TextSpan word = wordAt(toPlainText(), caret);
     QTextCursor cursor(document());
     cursor.setPosition(static_cast<int>(word.start));
     cursor.setPosition(static_cast<int>(word.end()), QTextCursor::KeepAnchor);

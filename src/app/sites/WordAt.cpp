@@ -13,7 +13,7 @@ bool IsWordChar(QStringView text, qsizetype i)
 
 } // namespace
 
-TextSpan WordAt(QStringView text, qsizetype position)
+TextSpan wordAt(QStringView text, qsizetype position)
 {
     position = std::clamp<qsizetype>(position, 0, text.size());
     // The character right of the caret wins; the one left of it counts when

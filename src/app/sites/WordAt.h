@@ -12,6 +12,6 @@ namespace sites {
 // it and "news.example.org/path" is one word. The caret may stand just after
 // the word's last character. A click in white space selects nothing: an empty
 // span at `position` (a run of blanks is no site name).
-TextSpan WordAt(QStringView text, qsizetype position);
+TextSpan wordAt(QStringView text, qsizetype position);
 
 } // namespace sites

@@ -41,7 +41,7 @@ QString DataFile::path() const
     return QDir(m_folder).filePath(m_name);
 }
 
-DataFile::Read DataFile::load()
+Result<QByteArray> DataFile::load()
 {
     QFile file;
     const bool opened = openRegularFile(file, path());
@@ -51,21 +51,21 @@ DataFile::Read DataFile::load()
     if (!opened || file.error() != QFileDevice::NoError) {
         // Whether the file is there decides what the save may do with it.
         m_state = QFileInfo::exists(path()) ? LoadState::Unreadable : LoadState::Missing;
-        return {QByteArray(), Result::failure(QStringLiteral("Cannot open file %1").arg(m_name))};
+        return Result<QByteArray>::failure(QStringLiteral("Cannot open file %1").arg(m_name));
     }
     m_state = LoadState::Loaded;
-    return {bytes, Result::success()};
+    return Result<QByteArray>::success(bytes);
 }
 
-Result DataFile::save(const QByteArray& bytes)
+Result<void> DataFile::save(const QByteArray& bytes)
 {
     if (m_state == LoadState::Unreadable) {
-        return Result::failure(QStringLiteral("%1 was not saved: it could not be read when Dockrunner started, "
+        return Result<void>::failure(QStringLiteral("%1 was not saved: it could not be read when Dockrunner started, "
                                               "so it is left as it was")
                                    .arg(m_name));
     }
     if (AtomicSave::replace(path(), bytes).failed())
-        return Result::failure(QStringLiteral("Cannot create file %1").arg(m_name));
+        return Result<void>::failure(QStringLiteral("Cannot create file %1").arg(m_name));
     AtomicSave::removeStaleTemporaries(path());
-    return Result::success();
+    return Result<void>::success();
 }

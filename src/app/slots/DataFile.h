@@ -12,21 +12,17 @@
 // in this run is never replaced by what the launcher holds instead of it.
 class DataFile {
 public:
-    struct [[nodiscard]] Read {
-        QByteArray bytes; // empty when the read failed
-        Result result;
-    };
-
     // `name` stays relative: it is what the error messages show.
     DataFile(const QString& folder, const QString& name);
 
     const QString& name() const { return m_name; }
     QString path() const;
 
-    Read load();
+    // The file's bytes, or why they could not be read.
+    Result<QByteArray> load();
 
     // Succeeds when the file now holds `bytes`.
-    Result save(const QByteArray& bytes);
+    Result<void> save(const QByteArray& bytes);
 
 private:
     enum class LoadState { NotTried, Loaded, Missing, Unreadable };

@@ -11,17 +11,17 @@ int SlotStore::lineOf(int slot, SlotField field)
     return kFields * (slot - 1) + static_cast<int>(field);
 }
 
-Result SlotStore::load()
+Result<void> SlotStore::load()
 {
-    DataFile::Read read = m_file.load();
-    if (read.result.failed())
-        return read.result;
-    m_buffer = LineBuffer::fromFileBytes(read.bytes);
+    const Result<QByteArray> read = m_file.load();
+    if (read.failed())
+        return Result<void>::failure(read.error());
+    m_buffer = LineBuffer::fromFileBytes(read.value());
     m_encoding = TextCodec::detect(m_buffer.text());
-    return Result::success();
+    return Result<void>::success();
 }
 
-Result SlotStore::save()
+Result<void> SlotStore::save()
 {
     return m_file.save(m_buffer.text());
 }

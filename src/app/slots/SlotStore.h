@@ -24,8 +24,8 @@ public:
     explicit SlotStore(const QString& folder);
 
     // On failure the buffer keeps its 78 empty lines.
-    Result load();
-    Result save();
+    Result<void> load();
+    Result<void> save();
 
     QString text(int slot, SlotField field) const;
     void setText(int slot, SlotField field, const QString& text);

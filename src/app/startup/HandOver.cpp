@@ -81,13 +81,13 @@ int connectTo(const sockaddr_un& address)
     return -1;
 }
 
-Result summon(int fd, const QByteArray& activationToken, const QDeadlineTimer& deadline)
+Result<void> summon(int fd, const QByteArray& activationToken, const QDeadlineTimer& deadline)
 {
     if (!peerIsThisUser(fd))
-        return Result::failure(QStringLiteral("the hand-over socket is served by another user"));
+        return Result<void>::failure(QStringLiteral("the hand-over socket is served by another user"));
     if (!exchange(fd, activationToken, deadline))
-        return Result::failure(QStringLiteral("no answer in time"));
-    return Result::success();
+        return Result<void>::failure(QStringLiteral("no answer in time"));
+    return Result<void>::success();
 }
 
 } // namespace
@@ -112,28 +112,28 @@ std::optional<QByteArray> tokenOf(QByteArrayView line)
     return rest.toByteArray();
 }
 
-Result send(const QString& serverName, const QByteArray& activationToken, int timeoutMs)
+Result<void> send(const QString& serverName, const QByteArray& activationToken, int timeoutMs)
 {
     const QDeadlineTimer deadline(timeoutMs);
-    if (const Result folder = PrivateFolder::make(QFileInfo(serverName).path()); folder.failed())
+    if (const Result<void> folder = PrivateFolder::make(QFileInfo(serverName).path()); folder.failed())
         return folder;
     const std::optional<sockaddr_un> address = UnixSocketAddress(serverName);
     if (!address)
-        return Result::failure(QStringLiteral("the socket path %1 is too long").arg(serverName));
+        return Result<void>::failure(QStringLiteral("the socket path %1 is too long").arg(serverName));
     // The running launcher takes its lock a moment before it listens: a start
     // in that moment finds no one yet and tries again.
     while (!deadline.hasExpired()) {
         const Found found = whatIsAt(address->sun_path);
         if (found == Found::SomethingElse)
-            return Result::failure(QStringLiteral("%1 is not a socket of this user's").arg(serverName));
+            return Result<void>::failure(QStringLiteral("%1 is not a socket of this user's").arg(serverName));
         if (const int fd = found == Found::OurSocket ? connectTo(*address) : -1; fd >= 0) {
-            const Result summoned = summon(fd, activationToken, deadline);
+            const Result<void> summoned = summon(fd, activationToken, deadline);
             ::close(fd);
             return summoned;
         }
         QThread::msleep(50);
     }
-    return Result::failure(QStringLiteral("no answer in time"));
+    return Result<void>::failure(QStringLiteral("no answer in time"));
 }
 
 } // namespace HandOver

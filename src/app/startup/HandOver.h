@@ -27,6 +27,6 @@ std::optional<QByteArray> tokenOf(QByteArrayView line);
 // it does not answer in time, and at once when the socket's folder is not
 // this user's alone or what answers is not this user's: a request carries
 // the activation token, which is for the user's own launcher only.
-Result send(const QString& serverName, const QByteArray& activationToken, int timeoutMs);
+Result<void> send(const QString& serverName, const QByteArray& activationToken, int timeoutMs);
 
 } // namespace HandOver

@@ -3,6 +3,7 @@
 #include "HandOver.h"
 #include "PeerUser.h"
 #include "PrivateFolder.h"
+#include "SystemError.h"
 #include "UnixSocketAddress.h"
 
 #include <QFile>
@@ -11,18 +12,12 @@
 #include <QTimer>
 
 #include <cerrno>
-#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 constexpr int kBacklog = 8;
-
-QString lastError()
-{
-    return QString::fromLocal8Bit(std::strerror(errno));
-}
 
 // Failures that say nothing about the system's state: the next accept may
 // well succeed.
@@ -49,31 +44,31 @@ InstanceServer::~InstanceServer()
     }
 }
 
-Result InstanceServer::listen(const QString& serverName)
+Result<void> InstanceServer::listen(const QString& serverName)
 {
-    if (const Result folder = PrivateFolder::make(QFileInfo(serverName).path()); folder.failed())
+    if (const Result<void> folder = PrivateFolder::make(QFileInfo(serverName).path()); folder.failed())
         return folder;
     const std::optional<sockaddr_un> address = UnixSocketAddress(serverName);
     if (!address)
-        return Result::failure(QStringLiteral("the socket path %1 is too long").arg(serverName));
+        return Result<void>::failure(QStringLiteral("the socket path %1 is too long").arg(serverName));
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0)
-        return Result::failure(lastError());
+        return Result<void>::failure(lastSystemError());
     ::unlink(address->sun_path);
     // Created for the user alone: no moment in which another could connect.
     const mode_t oldMask = ::umask(0077);
     const bool bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&*address), sizeof *address) == 0;
     ::umask(oldMask);
     if (!bound || ::listen(fd, kBacklog) != 0) {
-        const QString error = lastError();
+        const QString error = lastSystemError();
         ::close(fd);
-        return Result::failure(error);
+        return Result<void>::failure(error);
     }
     m_listener = fd;
     m_path = serverName;
     m_notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &InstanceServer::accept);
-    return Result::success();
+    return Result<void>::success();
 }
 
 void InstanceServer::accept()

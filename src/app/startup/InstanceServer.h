@@ -34,7 +34,7 @@ public:
     // alone, which is checked first), first removing a socket left by a
     // launcher that was killed (the caller holds the folder's lock, so no
     // live launcher owns it). Only the same user may connect.
-    Result listen(const QString& serverName);
+    Result<void> listen(const QString& serverName);
 
     qsizetype peerCount() const { return m_peers.size(); }
 

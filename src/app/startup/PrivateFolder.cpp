@@ -1,37 +1,38 @@
 #include "PrivateFolder.h"
 
+#include "SystemError.h"
+
 #include <QDir>
 #include <QFile>
 
 #include <cerrno>
-#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace PrivateFolder {
 
-Result check(const QString& path)
+Result<void> check(const QString& path)
 {
     struct stat status {};
     if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
-        return Result::failure(QStringLiteral("%1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno))));
+        return Result<void>::failure(QStringLiteral("%1: %2").arg(path, lastSystemError()));
     if (!S_ISDIR(status.st_mode))
-        return Result::failure(QStringLiteral("%1 is not a folder").arg(path));
+        return Result<void>::failure(QStringLiteral("%1 is not a folder").arg(path));
     if (status.st_uid != ::getuid())
-        return Result::failure(QStringLiteral("%1 belongs to another user").arg(path));
+        return Result<void>::failure(QStringLiteral("%1 belongs to another user").arg(path));
     if ((status.st_mode & 0077) != 0)
-        return Result::failure(QStringLiteral("other users may reach %1 (mode %2)")
+        return Result<void>::failure(QStringLiteral("other users may reach %1 (mode %2)")
                                    .arg(path, QString::number(status.st_mode & 0777, 8)));
-    return Result::success();
+    return Result<void>::success();
 }
 
-Result make(const QString& path)
+Result<void> make(const QString& path)
 {
     // Not fixed by a chmod: a folder that is not as this launcher makes it
     // was made by someone else, or changed on purpose.
     if (::mkdir(QFile::encodeName(path).constData(), 0700) != 0 && errno != EEXIST)
-        return Result::failure(
-            QStringLiteral("cannot create %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno))));
+        return Result<void>::failure(
+            QStringLiteral("cannot create %1: %2").arg(path, lastSystemError()));
     return check(path);
 }
 

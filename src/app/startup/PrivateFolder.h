@@ -12,11 +12,11 @@ namespace PrivateFolder {
 
 // Whether `path` is a folder (not a link to one) owned by this user, which
 // no one else may read, write or enter. Says why not otherwise.
-Result check(const QString& path);
+Result<void> check(const QString& path);
 
 // Makes `path` with mode 0700 when it is missing, then checks it: a folder
 // that another user made first under the same name is refused, not used.
-Result make(const QString& path);
+Result<void> make(const QString& path);
 
 // Where the hand-over socket lives: XDG_RUNTIME_DIR when it is private as
 // the XDG rule asks, else a folder of this user's own in the temporary folder.

@@ -4,11 +4,11 @@
 
 #include <QGuiApplication>
 
-void BringToFront(TMainFrm& window, const QByteArray& activationToken)
+void bringToFront(TMainFrm& window, const QByteArray& activationToken)
 {
     if (window.isMinimized())
         window.showNormal();
-    window.FormKeyDown(Qt::Key_F10, Qt::NoModifier);
+    window.expand();
     window.raise();
     // Qt's Wayland plugin (from Qt 6.5) hands this variable's token to the
     // compositor with the next activation request, and clears it; Qt 6.4's

@@ -8,4 +8,4 @@ class TMainFrm;
 // restores it when minimised, expands it as F10 does and asks for it to come
 // to the front with the keyboard focus. `activationToken` is the later start's
 // XDG activation token: a Wayland compositor gives the focus only against one.
-void BringToFront(TMainFrm& window, const QByteArray& activationToken);
+void bringToFront(TMainFrm& window, const QByteArray& activationToken);

@@ -12,7 +12,7 @@
 
 namespace {
 
-qint64 NowUs()
+qint64 nowUs()
 {
     using namespace std::chrono;
     return duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
@@ -34,7 +34,7 @@ bool FirstPaintExit::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Expose && watched->isWindowType() && watched == m_window->windowHandle()
         && m_window->windowHandle()->isExposed()) {
-        m_mappedUs = NowUs();
+        m_mappedUs = nowUs();
         qApp->removeEventFilter(this);
     }
     return false;
@@ -42,7 +42,7 @@ bool FirstPaintExit::eventFilter(QObject* watched, QEvent* event)
 
 void FirstPaintExit::recordAndQuit()
 {
-    const qint64 paintedUs = NowUs();
+    const qint64 paintedUs = nowUs();
     QFile file(m_timeFile);
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         file.write(QByteArray::number(m_mappedUs ? m_mappedUs : paintedUs) + ' ' + QByteArray::number(paintedUs));

@@ -37,7 +37,7 @@ void PageShots::next()
 {
     if (m_page < 0) {
         save(QStringLiteral("0-collapsed"));
-        m_window->FormKeyDown(Qt::Key_F10, {});
+        m_window->expand();
     } else {
         save(fileName(m_page + 1, QString::fromLatin1(WindowLayout::pageCaption(static_cast<Page>(m_page)))));
     }

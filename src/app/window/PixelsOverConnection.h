@@ -21,5 +21,5 @@ public:
     static constexpr const char* kVariable = "QT_XCB_NO_MITSHM";
 
 private:
-    bool m_set = false;
+    bool m_set; // set by this object, so removed by it
 };

@@ -3,7 +3,6 @@
 #include "AfterFirstPaint.h"
 #include "ButtonGround.h"
 #include "CaptionEdit.h"
-#include "ErrorReporter.h"
 #include "FirstRun.h"
 #include "GraphicLabel.h"
 #include "LaunchRequest.h"
@@ -18,18 +17,15 @@
 #include "SlotDropTarget.h"
 #include "SlotFill.h"
 #include "SlotIcons.h"
-#include "SlotKeys.h"
 #include "SoundPlayer.h"
 #include "TabStrip.h"
 #include "TabbedNotebook.h"
+#include "WindowKeys.h"
 #include "WindowLayout.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFontDatabase>
 #include <QFrame>
-#include <QHash>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
 #include <QMoveEvent>
@@ -38,56 +34,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <algorithm>
 #include <limits>
 #include <utility>
 
 namespace {
 
 using namespace WindowLayout;
-
-// `wanted` as the font database spells it; empty when it is not installed.
-QString installedSpelling(const QStringList& families, const QString& wanted)
-{
-    const auto it = std::find_if(families.cbegin(), families.cend(),
-                                 [&](const QString& family) { return family.compare(wanted, Qt::CaseInsensitive) == 0; });
-    return it == families.cend() ? QString() : *it;
-}
-
-// The family as installed or, where it is missing, its first installed
-// substitute. Qt comes to the same face either way, but for a missing family
-// it searches the database and the family's fallbacks again for each size,
-// and the window's first paint would wait for that. The database's list of
-// families is read once a family (far cheaper than asking it family by
-// family), and the answer kept: substitutions are set before any window.
-QString installedFamily(const char* family)
-{
-    static QHash<QString, QString> known;
-    const QString name = QString::fromLatin1(family);
-    if (const auto it = known.constFind(name); it != known.cend())
-        return *it;
-    QString found = name;
-    // A family without substitutes is left to Qt's own search.
-    if (const QStringList substitutes = QFont::substitutes(name); !substitutes.isEmpty()) {
-        const QStringList families = QFontDatabase::families();
-        const auto installed = [&](const QString& f) { return !installedSpelling(families, f).isEmpty(); };
-        const auto substitute = std::find_if(substitutes.cbegin(), substitutes.cend(), installed);
-        if (!installed(name) && substitute != substitutes.cend())
-            found = installedSpelling(families, *substitute);
-    }
-    known.insert(name, found);
-    return found;
-}
-
-QFont makeFont(const FontSpec& spec)
-{
-    QFont font(installedFamily(spec.family));
-    font.setPixelSize(spec.pixelSize);
-    font.setUnderline(spec.underline);
-    if (spec.black)
-        font.setWeight(QFont::Black);
-    return font;
-}
 
 void place(QWidget* widget, const Box& box)
 {
@@ -99,16 +51,6 @@ QString numbered(const char* prefix, int k)
     return QString::fromLatin1(prefix) + QString::number(k);
 }
 
-// A speed button: it never takes the keyboard focus from the control that has it.
-QToolButton* speedButton(QWidget* parent, const QString& name, const FontSpec& font)
-{
-    auto* button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setFont(makeFont(font));
-    return button;
-}
-
 } // namespace
 
 TMainFrm::TMainFrm(Shell& shell, ErrorReporter& errors, content::SoundPlayer& sound, const QString& dataFolder,
@@ -117,29 +59,28 @@ TMainFrm::TMainFrm(Shell& shell, ErrorReporter& errors, content::SoundPlayer& so
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
     , m_shell(shell)
-    , m_errors(errors)
     , m_sound(sound)
     , m_dataFolder(dataFolder)
     , m_slots(dataFolder)
     , m_siteFile(dataFolder)
+    , m_failures(errors)
+    , m_hints(shell)
 {
     setObjectName(QStringLiteral("MainFrm"));
     setWindowTitle(QString::fromLatin1(kTitle));
-    setFont(makeFont(kWindowFont));
+    setFont(m_fonts.font(kWindowFont));
     setFixedSize(kExpandedWidth, kClientHeight);
 
     buildPages();
-    m_panel1 = buildColumn("Panel1");
-    m_panel2 = buildColumn("Panel2");
+    m_slotColumn = buildColumn("Panel1");
+    m_presetColumn = buildColumn("Panel2");
     buildSlotButtons();
     buildPresetButtons();
     connectSlotExtras();
 
-    // F10 and the slot keys must reach the window whichever control has the
-    // focus. Not window shortcuts: Qt matches those only while it knows its
-    // window to be the active one, which it never learns on an X display
-    // without a window manager, where the keyboard follows the pointer.
-    qApp->installEventFilter(this);
+    auto* keys = new WindowKeys(this);
+    connect(keys, &WindowKeys::f10Pressed, this, [this](Qt::KeyboardModifiers shift) { FormKeyDown(Qt::Key_F10, shift); });
+    connect(keys, &WindowKeys::slotKeyPressed, this, &TMainFrm::BClick);
     FormCreate();
 }
 
@@ -159,12 +100,23 @@ QFrame* TMainFrm::buildColumn(const char* name)
     return panel;
 }
 
+// A speed button: it never takes the keyboard focus from the control that has it.
+QToolButton* TMainFrm::speedButton(QWidget* parent, const QString& name, const FontSpec& font)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setFont(m_fonts.font(font));
+    return button;
+}
+
 void TMainFrm::buildSlotButtons()
 {
     for (int k = 1; k <= kSlotButtons; ++k) {
-        QToolButton* button = speedButton(m_panel1, numbered("B", k), kSlotButtonFont);
+        QToolButton* button = speedButton(m_slotColumn, numbered("B", k), kSlotButtonFont);
         place(button, slotButton(k));
         connect(button, &QToolButton::clicked, this, [this, k] { BClick(k); });
+        button->installEventFilter(this);
         m_slotButtons[k - 1] = button;
     }
 }
@@ -173,137 +125,134 @@ void TMainFrm::buildPresetButtons()
 {
     for (int k = 1; k <= static_cast<int>(kPresets.size()); ++k) {
         const PresetButton& preset = kPresets[k - 1];
-        QToolButton* button = speedButton(m_panel2, numbered("SP", k), kPresetButtonFont);
+        QToolButton* button = speedButton(m_presetColumn, numbered("SP", k), kPresetButtonFont);
         button->setText(QString::fromLatin1(preset.caption));
         button->setAutoRaise(true);
         place(button, {kPresetLeft, preset.top, kPresetWidth, preset.height});
         connect(button, &QToolButton::clicked, this, [this, k] { SPClick(k); });
+        button->installEventFilter(this);
         m_presetButtons[k - 1] = button;
     }
 }
 
 void TMainFrm::connectSlotExtras()
 {
-    m_icons = new SlotIcons(m_shell, m_slotButtons, [this](int k) { return slotRequest(k); }, this);
+    m_icons = new SlotIcons(m_shell, m_slotButtons, [this](int k) { return m_rows.request(k); }, this);
     new AfterFirstPaint(this, [this] {
         m_icons->start();
         completeWindow();
     });
     auto* drops = new SlotDropTarget([this](int k, const SlotFill& fill) { fillSlot(k, fill); }, this);
     for (int k = 1; k <= SlotStore::kSlots; ++k) {
-        const std::initializer_list<QWidget*> targets{m_slotButtons[k - 1], m_names[k - 1], m_exes[k - 1],
-                                                      m_paths[k - 1]};
-        for (QWidget* target : targets)
+        const SlotRows::Row& row = m_rows.row(k);
+        for (QWidget* target : std::initializer_list<QWidget*>{m_slotButtons[k - 1], row.name, row.exe, row.path})
             drops->add(target, k);
-        for (QLineEdit* edit : {m_exes[k - 1], m_paths[k - 1]})
+        for (QLineEdit* edit : {row.exe, row.path})
             connect(edit, &QLineEdit::editingFinished, this, [this, k] { m_icons->refresh(k); });
     }
 }
 
 void TMainFrm::fillSlot(int k, const SlotFill& fill)
 {
-    setFieldText(k, SlotField::Caption, fill.caption);
-    setFieldText(k, SlotField::Executable, fill.program);
-    setFieldText(k, SlotField::Folder, fill.folder);
+    m_rows.fill(k, fill);
     nameKeyUp(k);
     m_icons->refresh(k);
 }
 
 void TMainFrm::buildPages()
 {
-    m_tabber = new TabbedNotebook(kTabsPerRow, kTabRowHeight, kPageMargin, this);
-    m_tabber->setObjectName(QStringLiteral("tabber"));
-    place(m_tabber, kTabber);
+    m_notebook = new TabbedNotebook(kTabsPerRow, kTabRowHeight, kPageMargin, this);
+    m_notebook->setObjectName(QStringLiteral("tabber"));
+    place(m_notebook, kTabber);
     applySchemeToPages();
-    TabStrip* tabs = m_tabber->tabs();
-    tabs->setFont(makeFont(kTabFont));
-    connect(m_tabber, &TabbedNotebook::clicked, this, &TMainFrm::tabberClick);
+    m_notebook->tabs()->setFont(m_fonts.font(kTabFont));
+    connect(m_notebook, &TabbedNotebook::clicked, this, &TMainFrm::tabberClick);
 
-    m_closer = speedButton(m_tabber->page(Page::Main), QStringLiteral("closer"), kSlotButtonFont);
+    m_closer = speedButton(m_notebook->page(Page::Main), QStringLiteral("closer"), kSlotButtonFont);
     m_closer->setText(QString::fromLatin1(kCloserCaption));
     m_closer->setToolTip(QString::fromLatin1(kCloserHint));
     place(m_closer, kCloser);
     m_closer->hide();
     connect(m_closer, &QToolButton::clicked, this, &TMainFrm::closerClick);
 
-    buildConfigurePage(m_tabber->page(Page::Configure));
-    m_helper = new content::ScrollingCredits(m_tabber->page(Page::Help));
-    m_helper->setObjectName(QStringLiteral("helper"));
-    place(m_helper, kHelper);
-    buildWebSitesPage(m_tabber->page(Page::WebSites));
+    buildConfigurePage(m_notebook->page(Page::Configure));
+    m_credits = new content::ScrollingCredits(m_notebook->page(Page::Help));
+    m_credits->setObjectName(QStringLiteral("helper"));
+    place(m_credits, kHelper);
+    buildWebSitesPage(m_notebook->page(Page::WebSites));
 }
 
 void TMainFrm::completeWindow()
 {
-    if (m_memo1)
+    if (m_siteMemo)
         return;
-    buildMainPage(m_tabber->page(Page::Main));
-    buildSiteMemo(m_tabber->page(Page::WebSites));
-    buildLister(m_tabber->page(Page::Exit));
+    buildMainPage(m_notebook->page(Page::Main));
+    buildSiteMemo(m_notebook->page(Page::WebSites));
+    buildLister(m_notebook->page(Page::Exit));
 }
 
 void TMainFrm::buildMainPage(QWidget* page)
 {
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_jvShape1 = new qtshape::ShapeWidget(page);
-    m_jvShape1->setObjectName(QStringLiteral("jvShape1"));
-    for (const QString& failed : content::ApplySettings(*m_jvShape1, content::MainShapeSettings))
+    m_shape = new qtshape::ShapeWidget(page);
+    m_shape->setObjectName(QStringLiteral("jvShape1"));
+    for (const QString& failed : content::applySettings(*m_shape, content::MainShapeSettings))
         qWarning("Dockrunner: jvShape1 does not take %s", qUtf8Printable(failed));
-    layout->addWidget(m_jvShape1);
+    layout->addWidget(m_shape);
 
-    m_grand = new content::GraphicLabel(page);
-    m_grand->setObjectName(QStringLiteral("grand"));
-    m_grand->move(kGrand.left, kGrand.top);
-    m_grand->raise();
-    showAtOnce(page, {m_jvShape1, m_grand});
+    m_title = new content::GraphicLabel(page);
+    m_title->setObjectName(QStringLiteral("grand"));
+    m_title->move(kGrand.left, kGrand.top);
+    m_title->raise();
+    showAtOnce(page, {m_shape, m_title});
 }
 
 void TMainFrm::buildWebSitesPage(QWidget* page)
 {
     // Before the site list exists, which lays out its first line when made:
     // in the window's font, loaded for nothing, if this were set afterwards.
-    page->setFont(makeFont(kSitesFont));
+    page->setFont(m_fonts.font(kSitesFont));
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    m_panel3 = new QFrame(page);
-    m_panel3->setObjectName(QStringLiteral("Panel3"));
-    m_panel3->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    m_panel3->setLineWidth(kPanel3Bevel);
-    m_panel3->setFixedHeight(kPanel3Height);
+    m_addressPanel = new QFrame(page);
+    m_addressPanel->setObjectName(QStringLiteral("Panel3"));
+    m_addressPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_addressPanel->setLineWidth(kPanel3Bevel);
+    m_addressPanel->setFixedHeight(kPanel3Height);
     // An accepted site moves the focus here, away from the list.
-    m_panel3->setFocusPolicy(Qt::ClickFocus);
-    layout->addWidget(m_panel3);
+    m_addressPanel->setFocusPolicy(Qt::ClickFocus);
+    layout->addWidget(m_addressPanel);
 
-    m_topper = speedButton(m_panel3, QStringLiteral("topper"), kSitesFont);
-    place(m_topper, kTopper);
+    m_addressButton = speedButton(m_addressPanel, QStringLiteral("topper"), kSitesFont);
+    place(m_addressButton, kTopper);
     // Qt breaks a tooltip's lines at LF alone and would show the CR.
-    m_topper->setToolTip(QString::fromLatin1(kTopperHint).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    m_topper->setText(sites::BuildAddress(QString::fromLatin1(kDefaultSite)));
-    setTopperColor(Qt::black);
-    connect(m_topper, &QToolButton::clicked, this, &TMainFrm::topperClick);
+    m_addressButton->setToolTip(QString::fromLatin1(kTopperHint).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    m_addressButton->setText(sites::buildAddress(QString::fromLatin1(kDefaultSite)));
+    setAddressColor(Qt::black);
+    connect(m_addressButton, &QToolButton::clicked, this, &TMainFrm::topperClick);
 }
 
 sites::SiteMemo& TMainFrm::siteMemo()
 {
     completeWindow();
-    return *m_memo1;
+    return *m_siteMemo;
 }
 
 void TMainFrm::buildSiteMemo(QWidget* page)
 {
-    m_memo1 = new sites::SiteMemo(page);
-    m_memo1->setObjectName(QStringLiteral("Memo1"));
-    m_memo1->setFont(makeFont(kSitesFont));
-    m_memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    static_cast<QVBoxLayout*>(page->layout())->addWidget(m_memo1, 1);
-    showAtOnce(page, {m_memo1});
-    connect(m_memo1, &sites::SiteMemo::doubleClicked, this, &TMainFrm::Memo1DblClick);
-    new SiteDropTarget(m_memo1);
-    m_memo1->setPlainText(std::exchange(m_sitesToShow, QString()));
+    m_siteMemo = new sites::SiteMemo(page);
+    m_siteMemo->setObjectName(QStringLiteral("Memo1"));
+    m_siteMemo->setFont(m_fonts.font(kSitesFont));
+    m_siteMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_siteMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    static_cast<QVBoxLayout*>(page->layout())->addWidget(m_siteMemo, 1);
+    showAtOnce(page, {m_siteMemo});
+    connect(m_siteMemo, &sites::SiteMemo::doubleClicked, this, &TMainFrm::Memo1DblClick);
+    new SiteDropTarget(m_siteMemo);
+    m_siteMemo->setPlainText(std::exchange(m_sitesToShow, QString()));
 }
 
 void TMainFrm::showAtOnce(QWidget* page, std::initializer_list<QWidget*> made)
@@ -317,8 +266,8 @@ void TMainFrm::showAtOnce(QWidget* page, std::initializer_list<QWidget*> made)
 
 void TMainFrm::showSites(const QString& text)
 {
-    if (m_memo1)
-        m_memo1->setPlainText(text);
+    if (m_siteMemo)
+        m_siteMemo->setPlainText(text);
     else
         m_sitesToShow = text;
 }
@@ -326,23 +275,23 @@ void TMainFrm::showSites(const QString& text)
 void TMainFrm::buildLister(QWidget* page)
 {
     // The list box's face: never shown, it holds what the site list's lister holds.
-    m_lister = new QListView(page);
-    m_lister->setObjectName(QStringLiteral("Lister"));
-    place(m_lister, kLister);
+    m_listerView = new QListView(page);
+    m_listerView->setObjectName(QStringLiteral("Lister"));
+    place(m_listerView, kLister);
     // Items of one height: a long list needs no measuring of each item.
-    m_lister->setUniformItemSizes(true);
-    m_listerItems = new QStringListModel(m_lister);
-    m_lister->setModel(m_listerItems);
-    m_lister->hide();
+    m_listerView->setUniformItemSizes(true);
+    m_listerItems = new QStringListModel(m_listerView);
+    m_listerView->setModel(m_listerItems);
+    m_listerView->hide();
 }
 
-void TMainFrm::setTopperColor(Qt::GlobalColor color)
+void TMainFrm::setAddressColor(Qt::GlobalColor color)
 {
-    m_topperColor = color;
-    applySchemeToTopper();
+    m_addressColor = color;
+    applySchemeToAddressButton();
 }
 
-void TMainFrm::applySchemeToTopper()
+void TMainFrm::applySchemeToAddressButton()
 {
     // The design's black, or red for a fresh pick, as far as the colour
     // scheme's button lets it be read: a dark scheme's button takes a light
@@ -351,20 +300,20 @@ void TMainFrm::applySchemeToTopper()
     // button's face need not be painted to find out (at start, black on a
     // light scheme).
     constexpr double kClearContrast = 7.0;
-    QPalette palette = m_topper->palette();
-    const QColor text = ReadableColor::contrast(m_topperColor, palette.color(QPalette::Button)) >= kClearContrast
-        ? m_topperColor
-        : ReadableColor::on(ButtonGround::of(*m_topper), m_topperColor);
+    QPalette palette = m_addressButton->palette();
+    const QColor text = ReadableColor::contrast(m_addressColor, palette.color(QPalette::Button)) >= kClearContrast
+        ? m_addressColor
+        : ReadableColor::on(ButtonGround::of(*m_addressButton), m_addressColor);
     palette.setColor(QPalette::ButtonText, text);
-    m_topper->setPalette(palette);
+    m_addressButton->setPalette(palette);
 }
 
 void TMainFrm::applySchemeToPages()
 {
-    QPalette pages = m_tabber->palette();
+    QPalette pages = m_notebook->palette();
     pages.setColor(QPalette::WindowText, ReadableColor::on(pages.color(QPalette::Window), Qt::blue));
-    m_tabber->setPalette(pages);
-    TabStrip* tabs = m_tabber->tabs();
+    m_notebook->setPalette(pages);
+    TabStrip* tabs = m_notebook->tabs();
     QPalette tabText = tabs->palette();
     tabText.setColor(QPalette::WindowText, tabText.color(QPalette::ButtonText));
     tabs->setPalette(tabText);
@@ -374,9 +323,9 @@ void TMainFrm::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
     // The desktop's colour scheme changed: the fixed colours are worked out anew.
-    if (event->type() == QEvent::PaletteChange && m_topper) {
+    if (event->type() == QEvent::PaletteChange && m_addressButton) {
         applySchemeToPages();
-        applySchemeToTopper();
+        applySchemeToAddressButton();
     }
 }
 
@@ -384,29 +333,30 @@ void TMainFrm::buildConfigurePage(QWidget* page)
 {
     // The page's font, set before the edits exist: each lays out its text in
     // it from the start, and none loads the window's font only to drop it.
-    page->setFont(makeFont(kEditFont));
-    auto makeEdit = [&](QLineEdit* edit, const EditColumn& column, int k) {
+    page->setFont(m_fonts.font(kEditFont));
+    auto placed = [&](QLineEdit* edit, const EditColumn& column, int k) {
         edit->setObjectName(numbered(column.namePrefix, k));
         edit->setGeometry(column.left, configureRowTop(k), column.width, kEditHeight);
+        return edit;
+    };
+    // A value from the file is never cut, however long.
+    auto unlimited = [](QLineEdit* edit) {
+        edit->setMaxLength(std::numeric_limits<int>::max());
+        return edit;
     };
     for (int k = 1; k <= SlotStore::kSlots; ++k) {
         auto* name = new CaptionEdit(page);
-        makeEdit(name, kCaptionColumn, k);
+        placed(name, kCaptionColumn, k);
         connect(name, &CaptionEdit::keyReleased, this, [this, k] { nameKeyUp(k); });
-        m_names[k - 1] = name;
-        // A value from the file is never cut, however long.
-        for (auto [edits, column] : {std::pair{&m_exes, kExecutableColumn}, std::pair{&m_paths, kFolderColumn}}) {
-            auto* edit = new QLineEdit(page);
-            makeEdit(edit, column, k);
-            edit->setMaxLength(std::numeric_limits<int>::max());
-            (*edits)[k - 1] = edit;
-        }
+        QLineEdit* exe = unlimited(placed(new QLineEdit(page), kExecutableColumn, k));
+        QLineEdit* path = unlimited(placed(new QLineEdit(page), kFolderColumn, k));
+        m_rows.setRow(k, {name, exe, path});
     }
 }
 
 void TMainFrm::FormCreate()
 {
-    m_closer->click();
+    collapse();
     if (FirstRun::appliesTo(m_dataFolder)) {
         showSites(FirstRun::exampleSiteList());
         return;
@@ -418,31 +368,30 @@ void TMainFrm::FormCreate()
 
 void TMainFrm::FormDestroy()
 {
-    if (m_destroyed)
+    if (m_saved)
         return;
-    m_destroyed = true;
-    storeSlots();
+    m_saved = true;
+    m_rows.store(m_slots);
     // Every file is written before any failure is shown: a box waits for the
     // user, and a session that ends meanwhile must not take an unsaved file with it.
-    QStringList failures;
-    for (const Result& saved : {m_slots.save(), m_siteFile.save(siteMemo().siteText())}) {
-        if (saved.failed())
-            failures << saved.error();
-    }
-    report(failures);
+    m_failures.report({m_slots.save(), m_siteFile.save(siteMemo().siteText())});
 }
 
 void TMainFrm::FormKeyDown(int key, Qt::KeyboardModifiers shift)
 {
     // Any of Shift, Ctrl and Alt may be held.
     Q_UNUSED(shift);
-    if (key != Qt::Key_F10)
-        return;
+    if (key == Qt::Key_F10)
+        expand();
+}
+
+void TMainFrm::expand()
+{
     completeWindow();
-    m_centreWhenShown = false;
+    m_placement.settled();
     const bool grows = width() < kExpandedWidth;
     setFixedSize(kExpandedWidth, kClientHeight);
-    if (grows && isVisible() && placedByCompositor()) {
+    if (grows && isVisible() && WindowPlacement::byCompositor()) {
         // A Wayland client cannot move its window, and the compositor keeps
         // a grown window's top-left corner where the collapsed one had it,
         // which may leave the right column off the screen. A window mapped
@@ -450,91 +399,57 @@ void TMainFrm::FormKeyDown(int key, Qt::KeyboardModifiers shift)
         hide();
         show();
     }
-    const QRect screenArea = screen()->geometry();
-    moveOnScreen(screenArea.width() / 2 - frameGeometry().width() / 2, frameGeometry().top() - screenArea.top());
+    move(WindowPlacement::expanded(screen()->geometry(), frameGeometry()));
     setWindowTitle(QString::fromLatin1(kExpandedCaption));
 }
 
-bool TMainFrm::placedByCompositor()
-{
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
-
-void TMainFrm::closerClick()
+void TMainFrm::collapse()
 {
     setFixedSize(kCollapsedWidth, kClientHeight);
     centreOnScreen();
     // The frame is only known once the window is shown: centre again then.
-    m_centreWhenShown = !isVisible();
+    m_placement.collapsed(isVisible());
     setWindowTitle(QString::fromLatin1(kCollapsedCaption));
+}
+
+void TMainFrm::closerClick()
+{
+    collapse();
 }
 
 void TMainFrm::centreOnScreen()
 {
-    const QRect screenArea = screen()->geometry();
     const QSize outer = frameGeometry().size();
-    m_centredFrame = outer;
-    moveOnScreen(std::max(0, (screenArea.width() - outer.width()) / 2),
-                 std::max(0, (screenArea.height() - outer.height()) / 2));
-}
-
-void TMainFrm::moveOnScreen(int left, int top)
-{
-    const QPoint origin = screen()->geometry().topLeft();
-    move(origin.x() + left, origin.y() + top);
+    m_placement.centredAt(outer);
+    move(WindowPlacement::centred(screen()->geometry(), outer));
 }
 
 void TMainFrm::tabberClick()
 {
-    if (m_tabber->activePage() == Page::CloseUp) {
-        m_tabber->setActivePage(Page::Main);
-        m_closer->click();
+    if (m_notebook->activePage() == Page::CloseUp) {
+        m_notebook->setActivePage(Page::Main);
+        collapse();
     }
-    if (m_tabber->activePage() == Page::Exit)
+    if (m_notebook->activePage() == Page::Exit)
         close();
 }
 
 void TMainFrm::BClick(int k)
 {
-    if (m_exes[k - 1]->text().trimmed().isEmpty()) {
+    if (m_rows.isEmpty(k)) {
         configureSlot(k);
         return;
     }
     showMinimized();
-    m_shell.execute(slotRequest(k));
-}
-
-LaunchRequest TMainFrm::slotRequest(int k) const
-{
-    return LaunchRequest::open(m_exes[k - 1]->text(), m_paths[k - 1]->text());
+    m_shell.execute(m_rows.request(k));
 }
 
 void TMainFrm::configureSlot(int k)
 {
-    FormKeyDown(Qt::Key_F10, Qt::NoModifier);
-    m_tabber->setActivePage(Page::Configure);
+    expand();
+    m_notebook->setActivePage(Page::Configure);
     activateWindow();
-    m_names[k - 1]->setFocus(Qt::OtherFocusReason);
-}
-
-void TMainFrm::updateHint(QObject* button)
-{
-    for (int k = 1; k <= SlotStore::kSlots; ++k) {
-        if (button != m_slotButtons[k - 1])
-            continue;
-        const QString command = m_exes[k - 1]->text().trimmed().isEmpty()
-            ? QStringLiteral("an empty slot: click to fill it in on \"%1\"")
-                  .arg(QLatin1String(pageCaption(Page::Configure)))
-            : m_shell.explain(slotRequest(k));
-        m_slotButtons[k - 1]->setToolTip(QStringLiteral("%1: %2").arg(SlotKeys::keyName(k), command));
-    }
-    for (int k = 1; k <= static_cast<int>(kPresets.size()); ++k) {
-        if (button != m_presetButtons[k - 1])
-            continue;
-        const QString file = QString::fromLatin1(kPresets[k - 1].file);
-        m_presetButtons[k - 1]->setToolTip(
-            QStringLiteral("%1 here: %2").arg(file, m_shell.explain(LaunchRequest::open(file, std::nullopt))));
-    }
+    m_rows.row(k).name->setFocus(Qt::OtherFocusReason);
 }
 
 void TMainFrm::SPClick(int k)
@@ -545,32 +460,32 @@ void TMainFrm::SPClick(int k)
 
 void TMainFrm::nameKeyUp(int k)
 {
-    m_slotButtons[k - 1]->setText(m_names[k - 1]->text());
+    m_slotButtons[k - 1]->setText(m_rows.text(k, SlotField::Caption));
 }
 
 void TMainFrm::Memo1DblClick()
 {
     const std::optional<sites::SitePick> pick
-        = m_siteList.pick(m_memo1->textCursor().selectedText(), m_memo1->siteText());
+        = m_siteList.pick(m_siteMemo->textCursor().selectedText(), m_siteMemo->siteText());
     if (!pick)
         return;
     m_sound.playSelectionSound();
-    setTopperColor(Qt::red);
-    m_topper->setText(pick->address);
-    m_memo1->setPlainText(pick->sortedText);
+    setAddressColor(Qt::red);
+    m_addressButton->setText(pick->address);
+    m_siteMemo->setPlainText(pick->sortedText);
     m_listerItems->setStringList(m_siteList.lister().Items());
-    m_panel3->setFocus();
+    m_addressPanel->setFocus();
 }
 
 void TMainFrm::topperClick()
 {
-    m_shell.openAddress(m_topper->text());
-    setTopperColor(Qt::black);
+    m_shell.openAddress(m_addressButton->text());
+    setAddressColor(Qt::black);
 }
 
 void TMainFrm::endSession()
 {
-    m_quiet = true;
+    m_failures.setAudience(FailureReport::Audience::StandardError);
     // The window may be closing already, its exit box open: saving again is
     // then a no-op, and ending every event loop also ends the box's.
     FormDestroy();
@@ -588,129 +503,56 @@ void TMainFrm::closeEvent(QCloseEvent* event)
 void TMainFrm::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (m_centreWhenShown)
+    if (m_placement.centreWhenShown())
         centreOnScreen();
 }
 
 void TMainFrm::moveEvent(QMoveEvent* event)
 {
     QWidget::moveEvent(event);
-    // An X11 window manager puts its frame, title bar and all, around the
-    // window only after it is shown, and the window moves down into it:
-    // centre once more with the frame, unless the user has acted since.
-    if (m_centreWhenShown && isVisible() && frameGeometry().size() != m_centredFrame) {
-        m_centreWhenShown = false;
+    if (isVisible() && m_placement.frameArrived(frameGeometry().size()))
         centreOnScreen();
-    }
 }
 
 void TMainFrm::resizeEvent(QResizeEvent*)
 {
     // The right column keeps to the right edge; both columns lie above the page area.
-    m_panel2->move(width() - kColumnWidth, 0);
-    m_panel1->raise();
-    m_panel2->raise();
+    m_presetColumn->move(width() - kColumnWidth, 0);
+    m_slotColumn->raise();
+    m_presetColumn->raise();
 }
 
 bool TMainFrm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::ToolTip)
-        updateHint(watched);
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType()
-        && static_cast<QWidget*>(watched)->window() == this) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        // Handled once, not again for each parent the key would travel to.
-        if (key->key() == Qt::Key_F10) {
-            FormKeyDown(key->key(), key->modifiers());
-            return true;
-        }
-        if (const int slot = SlotKeys::slotFor(key->key(), key->modifiers())) {
-            // A held key starts its program once.
-            if (!key->isAutoRepeat())
-                BClick(slot);
-            return true;
-        }
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::eventFilter(watched, event);
+    for (int k = 1; k <= SlotStore::kSlots; ++k) {
+        if (watched == m_slotButtons[k - 1])
+            m_slotButtons[k - 1]->setToolTip(m_hints.forSlot(k, m_rows));
+    }
+    for (int k = 1; k <= static_cast<int>(kPresets.size()); ++k) {
+        if (watched == m_presetButtons[k - 1])
+            m_presetButtons[k - 1]->setToolTip(m_hints.forPreset(k));
     }
     return QWidget::eventFilter(watched, event);
 }
 
 void TMainFrm::loadSlots()
 {
-    if (const Result loaded = m_slots.load(); loaded.failed()) {
-        report(loaded);
+    if (const Result<void> loaded = m_slots.load(); loaded.failed()) {
+        m_failures.report({loaded});
         return;
     }
-    for (int i = 0; i < SlotStore::kSlotLines; ++i) {
-        const int slot = i / SlotStore::kFields + 1;
-        const auto field = static_cast<SlotField>(i % SlotStore::kFields);
-        setFieldText(slot, field, m_slots.text(slot, field));
-    }
+    m_rows.show(m_slots);
     for (int k = 1; k <= SlotStore::kSlots; ++k)
-        m_slotButtons[k - 1]->setText(m_names[k - 1]->text());
-}
-
-void TMainFrm::storeSlots()
-{
-    for (int i = 0; i < SlotStore::kSlotLines; ++i) {
-        const int slot = i / SlotStore::kFields + 1;
-        const auto field = static_cast<SlotField>(i % SlotStore::kFields);
-        m_slots.setText(slot, field, fieldText(slot, field));
-    }
+        nameKeyUp(k);
 }
 
 void TMainFrm::loadSites()
 {
-    if (const Result loaded = m_siteFile.load(); loaded.failed()) {
-        report(loaded);
+    if (const Result<void> loaded = m_siteFile.load(); loaded.failed()) {
+        m_failures.report({loaded});
         return;
     }
     showSites(m_siteFile.text());
-}
-
-QString TMainFrm::fieldText(int slot, SlotField field) const
-{
-    switch (field) {
-    case SlotField::Folder:
-        return m_paths[slot - 1]->text();
-    case SlotField::Executable:
-        return m_exes[slot - 1]->text();
-    case SlotField::Caption:
-        return m_names[slot - 1]->text();
-    }
-    return {};
-}
-
-void TMainFrm::setFieldText(int slot, SlotField field, const QString& text)
-{
-    switch (field) {
-    case SlotField::Folder:
-        m_paths[slot - 1]->setText(text);
-        break;
-    case SlotField::Executable:
-        m_exes[slot - 1]->setText(text);
-        break;
-    case SlotField::Caption:
-        m_names[slot - 1]->setCaption(text);
-        break;
-    }
-}
-
-void TMainFrm::report(const Result& result)
-{
-    report(QStringList{result.error()});
-}
-
-void TMainFrm::report(const QStringList& errors)
-{
-    QStringList lines;
-    for (QString text : errors) {
-        // As the platform reports an error: a full stop added unless the text ends in one (or lower).
-        if (!text.isEmpty() && text.back() > QLatin1Char('.'))
-            text += QLatin1Char('.');
-        lines << text;
-        if (m_quiet)
-            qWarning("Dockrunner: %s", qUtf8Printable(text));
-    }
-    if (!m_quiet && !lines.isEmpty())
-        m_errors.showError(lines.join(QLatin1Char('\n')));
 }

@@ -1,9 +1,14 @@
 #pragma once
 
+#include "FailureReport.h"
+#include "InstalledFonts.h"
 #include "SiteFile.h"
 #include "SiteList.h"
+#include "SlotHints.h"
+#include "SlotRows.h"
 #include "SlotStore.h"
 #include "WindowLayout.h"
+#include "WindowPlacement.h"
 
 #include <QColor>
 #include <QWidget>
@@ -11,13 +16,10 @@
 #include <array>
 #include <initializer_list>
 
-class CaptionEdit;
 class SlotIcons;
-struct LaunchRequest;
 struct SlotFill;
 class ErrorReporter;
 class QFrame;
-class QLineEdit;
 class QListView;
 class QStringListModel;
 class QToolButton;
@@ -41,8 +43,9 @@ class SiteMemo;
 // The launcher's one window, "MainFrm": the column of 16 slot buttons on the
 // left, the 8 preset buttons on the right and, when expanded, the page area
 // between them. It starts collapsed to the two columns; F10 expands it, the
-// "Close up" page collapses it and the "Exit" page ends the program. The
-// handlers keep the names the window binds them by.
+// "Close up" page collapses it and the "Exit" page ends the program. This is
+// the form: its layout and the handlers the design names, each handing its
+// work to the class that does that job.
 class TMainFrm : public QWidget {
     Q_OBJECT
 
@@ -58,7 +61,12 @@ public:
     // message box.
     void endSession();
 
-    TabbedNotebook* tabber() const { return m_tabber; }
+    // The page area shown beside the two columns, centred across the screen.
+    void expand();
+    // The two columns alone, centred on the screen.
+    void collapse();
+
+    TabbedNotebook* tabber() const { return m_notebook; }
     // The site list's editor. Made with the rest of what the collapsed
     // window does not show (see completeWindow), at the latest when asked for.
     sites::SiteMemo& siteMemo();
@@ -82,10 +90,12 @@ protected:
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // The slot and preset buttons' hints, worked out as one is about to show.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QFrame* buildColumn(const char* name);
+    QToolButton* speedButton(QWidget* parent, const QString& name, const WindowLayout::FontSpec& font);
     void buildSlotButtons();
     void buildPresetButtons();
     void buildPages();
@@ -101,67 +111,50 @@ private:
     // opening, the save at exit. Once only.
     void completeWindow();
     static void showAtOnce(QWidget* page, std::initializer_list<QWidget*> made);
-    void setTopperColor(Qt::GlobalColor color);
+    void setAddressColor(Qt::GlobalColor color);
     // The fixed colours of the design, made readable on the colour scheme's grounds.
-    void applySchemeToTopper();
+    void applySchemeToAddressButton();
     void applySchemeToPages();
     // An empty slot's button leads to the row that fills it.
     void configureSlot(int k);
-    // The hint of a slot or preset button, worked out when it is about to show.
-    void updateHint(QObject* button);
-    LaunchRequest slotRequest(int k) const;
     // Icons, drops and the site list's drops: what makes a slot a desktop's launcher.
     void connectSlotExtras();
     void fillSlot(int k, const SlotFill& fill);
 
     void loadSlots();
-    void storeSlots();
     void loadSites();
     // Into the site list's editor, or kept for it until it is made.
     void showSites(const QString& text);
-    QString fieldText(int slot, SlotField field) const;
-    void setFieldText(int slot, SlotField field, const QString& text);
-
-    void report(const Result& result);
-    // One box for all, each error on a line of its own; standard error when quiet.
-    void report(const QStringList& errors);
-    // Whether the compositor, not the window, decides where windows go (Wayland).
-    static bool placedByCompositor();
     void centreOnScreen();
-    void moveOnScreen(int left, int top);
 
     Shell& m_shell;
-    ErrorReporter& m_errors;
     content::SoundPlayer& m_sound;
     QString m_dataFolder;
     SlotStore m_slots;
     sites::SiteFile m_siteFile;
     sites::SiteList m_siteList;
+    InstalledFonts m_fonts;
+    FailureReport m_failures;
+    WindowPlacement m_placement;
+    SlotRows m_rows;
+    SlotHints m_hints;
 
-    QFrame* m_panel1 = nullptr;
-    QFrame* m_panel2 = nullptr;
-    TabbedNotebook* m_tabber = nullptr;
+    QFrame* m_slotColumn = nullptr;
+    QFrame* m_presetColumn = nullptr;
+    TabbedNotebook* m_notebook = nullptr;
     QToolButton* m_closer = nullptr;
     std::array<QToolButton*, SlotStore::kSlots> m_slotButtons{};
     std::array<QToolButton*, WindowLayout::kPresets.size()> m_presetButtons{};
-    std::array<CaptionEdit*, SlotStore::kSlots> m_names{};
-    std::array<QLineEdit*, SlotStore::kSlots> m_exes{};
-    std::array<QLineEdit*, SlotStore::kSlots> m_paths{};
-    qtshape::ShapeWidget* m_jvShape1 = nullptr;
-    content::GraphicLabel* m_grand = nullptr;
-    content::ScrollingCredits* m_helper = nullptr;
-    QFrame* m_panel3 = nullptr;
-    QToolButton* m_topper = nullptr;
-    QColor m_topperColor;
-    sites::SiteMemo* m_memo1 = nullptr;
+    qtshape::ShapeWidget* m_shape = nullptr;
+    content::GraphicLabel* m_title = nullptr;
+    content::ScrollingCredits* m_credits = nullptr;
+    QFrame* m_addressPanel = nullptr;
+    QToolButton* m_addressButton = nullptr;
+    QColor m_addressColor;
+    sites::SiteMemo* m_siteMemo = nullptr;
     QString m_sitesToShow;
-    QListView* m_lister = nullptr;
+    QListView* m_listerView = nullptr;
     QStringListModel* m_listerItems = nullptr;
     SlotIcons* m_icons = nullptr;
-
-    // Centring at start waits for the window manager's frame.
-    bool m_centreWhenShown = false;
-    QSize m_centredFrame;
-    bool m_destroyed = false;
-    bool m_quiet = false;
+    bool m_saved = false;
 };

@@ -38,7 +38,7 @@
 namespace {
 
 // Every size the build drew into the program's resources.
-QIcon WindowIcon()
+QIcon windowIcon()
 {
     QIcon icon;
     // Compared by hand: a name filter would compile a regular expression.
@@ -55,7 +55,7 @@ QIcon WindowIcon()
     return icon;
 }
 
-QStringList Arguments(int argc, char* argv[])
+QStringList arguments(int argc, char* argv[])
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
@@ -63,14 +63,14 @@ QStringList Arguments(int argc, char* argv[])
     return arguments;
 }
 
-int PrintAndExit(const CommandLine& commandLine)
+int printAndExit(const CommandLine& commandLine)
 {
     std::fputs(qPrintable(commandLine.output()), stdout);
     std::fputs(qPrintable(commandLine.error()), stderr);
     return commandLine.exitCode();
 }
 
-int Fail(const QString& error)
+int fail(const QString& error)
 {
     std::fprintf(stderr, "dockrunner: %s\n", qPrintable(error));
     return 1;
@@ -79,14 +79,14 @@ int Fail(const QString& error)
 // A later start over a data folder that a running launcher holds: it only
 // summons that launcher and ends, without a window and without touching the
 // data files.
-int HandOverTo(const InstanceGuard& guard, int argc, char* argv[])
+int handOverTo(const InstanceGuard& guard, int argc, char* argv[])
 {
     constexpr int kAnswerWithinMs = 5000;
     QCoreApplication app(argc, argv);
-    const Result answered = HandOver::send(guard.serverName(), qgetenv("XDG_ACTIVATION_TOKEN"), kAnswerWithinMs);
+    const Result<void> answered = HandOver::send(guard.serverName(), qgetenv("XDG_ACTIVATION_TOKEN"), kAnswerWithinMs);
     if (answered.succeeded())
         return 0;
-    return Fail(QStringLiteral("another Dockrunner holds this data folder but cannot be reached (%1); "
+    return fail(QStringLiteral("another Dockrunner holds this data folder but cannot be reached (%1); "
                                "if none is running, remove %2 from the data folder")
                     .arg(answered.error(), QString::fromLatin1(InstanceGuard::kLockName)));
 }
@@ -97,7 +97,7 @@ struct Hooks {
     QString screenshotFolder;
 };
 
-Hooks ReadHooks()
+Hooks readHooks()
 {
     return {qEnvironmentVariable("DOCKRUNNER_EXIT_AFTER_SHOW"), qEnvironmentVariable("DOCKRUNNER_SCREENSHOTS")};
 }
@@ -113,14 +113,14 @@ struct Start {
 };
 
 // The application as the window expects it, before any widget exists.
-void SetUpApplication()
+void setUpApplication()
 {
     QApplication::setApplicationName(QString::fromLatin1(WindowLayout::kTitle));
     // Lets a Wayland compositor match the window to the installed desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("dockrunner"));
     ChildEnvironment::forgetLauncherOnly();
     // Without Arial Black, fontconfig's answer is DejaVu Sans, a face so wide
-    // that help lines no longer fit their panel; Liberation Sans, drawn heavy
+    // that help lines do not fit their panel; Liberation Sans, drawn heavy
     // as the layout asks, keeps Arial's proportions.
     QFont::insertSubstitution(QStringLiteral("Arial Black"), QStringLiteral("Liberation Sans"));
     // Set before the window is built: set later, every widget built would be
@@ -130,24 +130,24 @@ void SetUpApplication()
 
 // Listening before the window reads its files: a later start then finds
 // this one even while a message box about a file holds the start-up.
-void Listen(InstanceServer& instances, const Start& start)
+void listenForLaterStarts(InstanceServer& instances, const Start& start)
 {
     if (start.standing != InstanceGuard::Standing::First) {
         qWarning("Dockrunner: cannot lock the data folder; a second start will open a second window");
         return;
     }
-    if (const Result listening = instances.listen(start.guard.serverName()); listening.failed())
+    if (const Result<void> listening = instances.listen(start.guard.serverName()); listening.failed())
         qWarning("Dockrunner: a second start will not find this one: %s", qUtf8Printable(listening.error()));
 }
 
 // Work put off until the window is up, and the hooks the environment asks for.
-void AddFirstPaintHooks(TMainFrm& window, const Hooks& hooks)
+void addFirstPaintHooks(TMainFrm& window, const Hooks& hooks)
 {
     // Reading the icon's images costs milliseconds (Qt looks through its image
     // plugins first); the window's first appearance does not wait for them.
     // Made before the start-up hook: the hook's watcher, made later, is asked
     // first, so the moment it records comes before the icon is read.
-    new AfterFirstPaint(&window, [] { QApplication::setWindowIcon(WindowIcon()); });
+    new AfterFirstPaint(&window, [] { QApplication::setWindowIcon(windowIcon()); });
     if (!hooks.exitAfterShow.isEmpty())
         new FirstPaintExit(&window, hooks.exitAfterShow);
     if (!hooks.screenshotFolder.isEmpty())
@@ -155,14 +155,14 @@ void AddFirstPaintHooks(TMainFrm& window, const Hooks& hooks)
 }
 
 // The launcher itself: the application, its window and what ends it.
-int RunLauncher(int argc, char* argv[], const Start& start)
+int runLauncher(int argc, char* argv[], const Start& start)
 {
     auto pixelsOverConnection = std::make_optional<PixelsOverConnection>();
     QApplication app(argc, argv);
     pixelsOverConnection.reset();
-    SetUpApplication();
+    setUpApplication();
     InstanceServer instances;
-    Listen(instances, start);
+    listenForLaterStarts(instances, start);
 
     // Before anything that shows a text: each is translated when it is made.
     const UserLanguage language(QLocale::system(), UserLanguage::folderBesideProgram());
@@ -170,15 +170,15 @@ int RunLauncher(int argc, char* argv[], const Start& start)
     LinuxShell shell(errors, start.childEnvironment);
     // Loads the audio plugin on the first play.
     content::LoadedSoundPlayer sound(content::LoadedSoundPlayer::pluginFileFor(QCoreApplication::applicationDirPath()),
-                                     content::StoredSoundUrl());
+                                     content::storedSoundUrl());
     TMainFrm MainFrm(shell, errors, sound, start.dataFolder);
     errors.setOwner(&MainFrm);
     QObject::connect(&instances, &InstanceServer::summoned, &MainFrm,
-                     [&MainFrm](const QByteArray& token) { BringToFront(MainFrm, token); });
+                     [&MainFrm](const QByteArray& token) { bringToFront(MainFrm, token); });
     SignalWatcher signalWatcher({SIGTERM, SIGINT, SIGHUP});
     QObject::connect(&signalWatcher, &SignalWatcher::received, &MainFrm, &TMainFrm::endSession);
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &MainFrm, &TMainFrm::endSession);
-    AddFirstPaintHooks(MainFrm, start.hooks);
+    addFirstPaintHooks(MainFrm, start.hooks);
 
     MainFrm.show();
     return app.exec();
@@ -191,27 +191,27 @@ int main(int argc, char* argv[])
     // Before Qt opens descriptors of its own: those handed to the launcher by
     // whoever started it must not reach the programs it starts, including
     // those the desktop's opener starts on its behalf.
-    MarkInheritedDescriptorsCloseOnExec();
+    markInheritedDescriptorsCloseOnExec();
     // Taken before the platform starts, so that nothing it sets for itself
     // reaches the programs the launcher starts.
     const Environment childEnvironment = ChildEnvironment::withoutLauncherOnly(Environment::current());
     // Read before the application forgets them with the rest of the
     // launcher's own environment.
-    const Hooks hooks = ReadHooks();
+    const Hooks hooks = readHooks();
 
     // All before the platform starts: a mistyped option, a folder that cannot
     // be made or a launcher already running there needs no display.
-    const CommandLine commandLine = CommandLine::parse(Arguments(argc, argv));
+    const CommandLine commandLine = CommandLine::parse(arguments(argc, argv));
     if (commandLine.outcome() == CommandLine::Outcome::Exit)
-        return PrintAndExit(commandLine);
+        return printAndExit(commandLine);
     const DataFolder dataFolder
         = DataFolder::prepare(commandLine, QProcessEnvironment::systemEnvironment(), QDir::currentPath());
     if (!dataFolder.ok())
-        return Fail(dataFolder.error());
+        return fail(dataFolder.error());
     InstanceGuard guard(dataFolder.path(),
                         PrivateFolder::forHandOver(qEnvironmentVariable("XDG_RUNTIME_DIR"), QDir::tempPath()));
     const InstanceGuard::Standing standing = guard.claim();
     if (standing == InstanceGuard::Standing::Running)
-        return HandOverTo(guard, argc, argv);
-    return RunLauncher(argc, argv, {childEnvironment, dataFolder.path(), guard, standing, hooks});
+        return handOverTo(guard, argc, argv);
+    return runLauncher(argc, argv, {childEnvironment, dataFolder.path(), guard, standing, hooks});
 }

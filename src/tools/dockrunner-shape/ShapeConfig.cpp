@@ -206,9 +206,14 @@ std::string EnumText(uint8_t value, std::optional<std::string_view> name)
     return name ? std::string(*name) : std::to_string(value);
 }
 
+Result<Command> Rejected(const std::string& line)
+{
+    return Result<Command>::failure(QString::fromStdString(line));
+}
+
 } // namespace
 
-ParseResult ParseCommandLine(const std::vector<std::string>& args)
+Result<Command> ParseCommandLine(const std::vector<std::string>& args)
 {
     Command command;
     for (size_t i = 0; i < args.size(); ++i) {
@@ -220,18 +225,18 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args)
         }
         const Option* option = FindOption(name);
         if (!option)
-            return {std::nullopt, "unknown option: " + name};
+            return Rejected("unknown option: " + name);
         if (option->value && !value) {
             if (i + 1 >= args.size())
-                return {std::nullopt, "missing value for " + name};
+                return Rejected("missing value for " + name);
             value = args[++i];
         }
         if (!option->apply(command, value.value_or("")))
-            return {std::nullopt, "bad value for " + name + ": '" + *value + "'"};
+            return Rejected("bad value for " + name + ": '" + *value + "'");
     }
     if (!command.help && !command.traceFile && !command.pngFile && !command.galleryFile)
-        return {std::nullopt, "nothing to do: give --trace, --png or --gallery (see --help)"};
-    return {command, {}};
+        return Rejected("nothing to do: give --trace, --png or --gallery (see --help)");
+    return Result<Command>::success(command);
 }
 
 std::string HelpText()

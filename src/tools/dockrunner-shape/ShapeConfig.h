@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Result.h"
 #include "TjvShape.h"
 
 #include <optional>
@@ -47,12 +48,8 @@ struct Command {
     ShapeConfig Painted() const;
 };
 
-struct ParseResult {
-    std::optional<Command> command;
-    std::string error; // one line naming the bad option or value
-};
-
-ParseResult ParseCommandLine(const std::vector<std::string>& args);
+// The command, or one line naming the bad option or value.
+Result<Command> ParseCommandLine(const std::vector<std::string>& args);
 std::string HelpText();
 
 // The same control at `ratio` device pixels to one of its own: position,

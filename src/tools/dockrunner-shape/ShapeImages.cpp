@@ -23,21 +23,27 @@ QFont LabelFont()
     return font;
 }
 
-std::string CheckSize(int64_t width, int64_t height)
+Result<void> CheckSize(int64_t width, int64_t height)
 {
+    const QString size = QStringLiteral("(%1 x %2)").arg(width).arg(height);
     if (width <= 0 || height <= 0)
-        return "the image would have no pixels (" + std::to_string(width) + " x " + std::to_string(height) + ")";
+        return Result<void>::failure(QStringLiteral("the image would have no pixels ") + size);
     if (width * height > kMaxImagePixels)
-        return "the image would be too large (" + std::to_string(width) + " x " + std::to_string(height) + ")";
-    return {};
+        return Result<void>::failure(QStringLiteral("the image would be too large ") + size);
+    return Result<void>::success();
 }
 
-QImage Canvas(QSize size, std::optional<TColor> background)
+// A fresh image over `background`, or why there is none.
+Rendered Canvas(int64_t width, int64_t height, std::optional<TColor> background)
 {
-    QImage image(size, background ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
-    if (!image.isNull())
-        image.fill(background ? qtshape::ToQColor(*background) : QColor(Qt::transparent));
-    return image;
+    if (const Result<void> size = CheckSize(width, height); size.failed())
+        return Rendered::failure(size.error());
+    QImage image(QSize(int(width), int(height)),
+                 background ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return Rendered::failure(QStringLiteral("out of memory for the image"));
+    image.fill(background ? qtshape::ToQColor(*background) : QColor(Qt::transparent));
+    return Rendered::success(std::move(image));
 }
 
 // Paints one control with its top-left at the painter's origin.
@@ -53,15 +59,14 @@ void PaintControl(QPainter& painter, const ShapeConfig& config)
 
 Rendered RenderControl(const ShapeConfig& config, std::optional<TColor> background)
 {
-    if (auto error = CheckSize(config.width, config.height); !error.empty())
-        return {{}, error};
-    QImage image = Canvas(QSize(config.width, config.height), background);
-    if (image.isNull())
-        return {{}, "out of memory for the image"};
+    Rendered canvas = Canvas(config.width, config.height, background);
+    if (canvas.failed())
+        return canvas;
+    QImage image = std::move(canvas).value();
     QPainter painter(&image);
     PaintControl(painter, config);
     painter.end();
-    return {image, {}};
+    return Rendered::success(std::move(image));
 }
 
 QSize GalleryLayout::Size() const
@@ -82,20 +87,20 @@ GalleryLayout LayOutGallery(const ShapeConfig& config)
 
 Rendered RenderGallery(const ShapeConfig& config, std::optional<TColor> background, double scale)
 {
-    if (auto error = CheckSize(config.width, config.height); !error.empty())
-        return {{}, error};
+    if (const Result<void> size = CheckSize(config.width, config.height); size.failed())
+        return Rendered::failure(size.error());
     const GalleryLayout layout = LayOutGallery(config);
     const int64_t rows = (kShapeTypeCount + GalleryLayout::kColumns - 1) / GalleryLayout::kColumns;
     const auto scaled = [scale](int64_t pixels) { return std::llround(static_cast<double>(pixels) * scale); };
-    if (auto error = CheckSize(scaled(int64_t(GalleryLayout::kColumns) * layout.CellWidth()),
-                               scaled(rows * layout.CellHeight()));
-        !error.empty())
-        return {{}, error};
-    const QSize size(ScaledConfiguration::Scaled(layout.Size().width(), scale),
-                     ScaledConfiguration::Scaled(layout.Size().height(), scale));
-    QImage image = Canvas(size, background);
-    if (image.isNull())
-        return {{}, "out of memory for the image"};
+    if (const Result<void> size = CheckSize(scaled(int64_t(GalleryLayout::kColumns) * layout.CellWidth()),
+                                            scaled(rows * layout.CellHeight()));
+        size.failed())
+        return Rendered::failure(size.error());
+    Rendered canvas = Canvas(ScaledConfiguration::Scaled(layout.Size().width(), scale),
+                             ScaledConfiguration::Scaled(layout.Size().height(), scale), background);
+    if (canvas.failed())
+        return canvas;
+    QImage image = std::move(canvas).value();
     QPainter painter(&image);
     const bool dark = background && qGray(qtshape::ToQColor(*background).rgb()) < 128;
     const QColor ink = dark ? Qt::white : Qt::black;
@@ -124,7 +129,7 @@ Rendered RenderGallery(const ShapeConfig& config, std::optional<TColor> backgrou
         painter.restore();
     }
     painter.end();
-    return {image, {}};
+    return Rendered::success(std::move(image));
 }
 
 } // namespace shapecli

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Result.h"
 #include "ShapeConfig.h"
 
 #include <QImage>
@@ -8,15 +9,10 @@
 
 #include <optional>
 
-#include <string>
-
 namespace shapecli {
 
 // An image, or why there is none.
-struct Rendered {
-    QImage image;
-    std::string error;
-};
+using Rendered = Result<QImage>;
 
 // The largest image the tool makes, in pixels (a quarter of a gigabyte).
 constexpr int64_t kMaxImagePixels = int64_t(1) << 26;

@@ -17,7 +17,7 @@ namespace {
 // disk never leaves a cut or empty file where an earlier one was.
 int WriteBytes(const std::string& file, const QByteArray& bytes)
 {
-    const Result written = AtomicSave::replace(QString::fromLocal8Bit(file.c_str()), bytes);
+    const Result<void> written = AtomicSave::replace(QString::fromLocal8Bit(file.c_str()), bytes);
     if (written.succeeded())
         return 0;
     std::cerr << "dockrunner-shape: cannot write " << file << ": " << written.error().toStdString() << '\n';
@@ -35,15 +35,15 @@ int WriteText(const std::string& file, const std::string& text)
 
 int WritePng(const std::string& file, const shapecli::Rendered& rendered)
 {
-    if (rendered.image.isNull()) {
-        std::cerr << "dockrunner-shape: " << rendered.error << '\n';
+    if (rendered.failed()) {
+        std::cerr << "dockrunner-shape: " << rendered.error().toStdString() << '\n';
         return 1;
     }
     // Encoded in memory first: a failed write then names its reason, which
     // the image writer would not pass on.
     QByteArray png;
     QBuffer buffer(&png);
-    if (!buffer.open(QIODevice::WriteOnly) || !rendered.image.save(&buffer, "PNG")) {
+    if (!buffer.open(QIODevice::WriteOnly) || !rendered.value().save(&buffer, "PNG")) {
         std::cerr << "dockrunner-shape: cannot encode the image as PNG\n";
         return 1;
     }
@@ -66,11 +66,11 @@ int main(int argc, char** argv)
 {
     const std::vector<std::string> args(argv + 1, argv + argc);
     const auto parsed = shapecli::ParseCommandLine(args);
-    if (!parsed.command) {
-        std::cerr << "dockrunner-shape: " << parsed.error << '\n';
+    if (parsed.failed()) {
+        std::cerr << "dockrunner-shape: " << parsed.error().toStdString() << '\n';
         return 2;
     }
-    const auto& command = *parsed.command;
+    const shapecli::Command& command = parsed.value();
     if (command.help) {
         std::cout << shapecli::HelpText();
         return 0;
@@ -87,8 +87,8 @@ int main(int argc, char** argv)
     const auto app = StartImaging(argv[0]);
     if (command.pngFile && status == 0) {
         // Each a paint of its own on a fresh image: nothing is kept between them.
-        shapecli::Rendered rendered;
-        for (int32_t i = 0; i < command.repeat; ++i)
+        shapecli::Rendered rendered = shapecli::RenderControl(command.Painted(), command.background);
+        for (int32_t i = 1; i < command.repeat; ++i)
             rendered = shapecli::RenderControl(command.Painted(), command.background);
         status = WritePng(*command.pngFile, rendered);
     }

@@ -44,7 +44,7 @@ private slots:
     void audioIsMappedOnTheFirstPlayOnly()
     {
         QVERIFY2(QFile::exists(kBuiltPlugin), qPrintable(kBuiltPlugin));
-        LoadedSoundPlayer player(kBuiltPlugin, StoredSoundUrl());
+        LoadedSoundPlayer player(kBuiltPlugin, storedSoundUrl());
         QVERIFY(!Mapped(QStringLiteral("libQt6Multimedia")));
         QVERIFY(!Mapped(QFileInfo(kBuiltPlugin).fileName()));
 
@@ -61,7 +61,7 @@ private slots:
 
     void missingPluginPlaysSilentlyAndReportsOnce()
     {
-        LoadedSoundPlayer player(QStringLiteral("/nonexistent/libdockrunnersound.so"), StoredSoundUrl());
+        LoadedSoundPlayer player(QStringLiteral("/nonexistent/libdockrunnersound.so"), storedSoundUrl());
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Dockrunner: no selection sound: "));
         player.playSelectionSound();
         QTest::failOnWarning(QRegularExpression(".*"));

@@ -41,7 +41,7 @@ QList<Chunk> WaveChunks(const QByteArray& file)
 
 QByteArray StoredSoundBytes()
 {
-    QFile file(StoredSoundPath());
+    QFile file(storedSoundPath());
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
@@ -81,7 +81,7 @@ void SoundTest::storedSoundIsStereo16BitPcmAt22050()
 
 void SoundTest::storedSoundIsWhatTheGeneratorMakes()
 {
-    const std::vector<uint8_t> made = MakeChimeWave();
+    const std::vector<uint8_t> made = makeChimeWave();
     const QByteArray stored = StoredSoundBytes();
     QVERIFY2(qsizetype(made.size()) == stored.size()
                  && std::memcmp(made.data(), stored.constData(), made.size()) == 0,
@@ -107,7 +107,7 @@ void SoundTest::chimeIsAudibleAndEndsInSilence()
 void SoundTest::noOutputMeansSilenceAndNoAudioObject()
 {
     QTest::failOnWarning(QRegularExpression(".*"));
-    QtSoundPlayer player(StoredSoundUrl(), [] { return false; });
+    QtSoundPlayer player(storedSoundUrl(), [] { return false; });
     player.playSelectionSound();
     player.playSelectionSound();
     QVERIFY(player.findChildren<QSoundEffect*>().isEmpty());
@@ -115,12 +115,12 @@ void SoundTest::noOutputMeansSilenceAndNoAudioObject()
 
 void SoundTest::playerMakesItsAudioObjectOnFirstPlayOnly()
 {
-    QtSoundPlayer player(StoredSoundUrl(), [] { return true; });
+    QtSoundPlayer player(storedSoundUrl(), [] { return true; });
     QVERIFY2(player.findChildren<QSoundEffect*>().isEmpty(), "nothing made before the first play");
     player.playSelectionSound();
     const QList<QSoundEffect*> effects = player.findChildren<QSoundEffect*>();
     QCOMPARE(effects.size(), 1);
-    QCOMPARE(effects[0]->source(), StoredSoundUrl());
+    QCOMPARE(effects[0]->source(), storedSoundUrl());
     player.playSelectionSound();
     QCOMPARE(player.findChildren<QSoundEffect*>(), effects);
     // Qt Multimedia loads the sound on a thread of its own, which must not

@@ -52,7 +52,7 @@ protected:
             .replace("<H>", QFile::encodeName(m_home.path()));
     }
 
-    LaunchPlan plan(const CommandRow& row) const
+    Result<LaunchPlan> plan(const CommandRow& row) const
     {
         Environment environment;
         environment.set("PATH", "/nonexistent:" + QFile::encodeName(m_path.path()));
@@ -72,18 +72,19 @@ protected:
 TEST_P(LaunchPlannerCommands, StartTheRightProgramWithItsArguments)
 {
     const CommandRow& row = GetParam();
-    const LaunchPlan result = plan(row);
+    const Result<LaunchPlan> result = plan(row);
     if (row.error) {
-        EXPECT_EQ(result.kind, LaunchPlan::Kind::Fail);
-        EXPECT_EQ(result.error, QString::fromUtf8(resolve(row.error)));
+        EXPECT_EQ(result, Result<LaunchPlan>::failure(QString::fromUtf8(resolve(row.error))));
         return;
     }
-    ASSERT_EQ(result.kind, LaunchPlan::Kind::StartProgram) << result.error.toStdString();
+    ASSERT_TRUE(result.succeeded()) << result.error().toStdString();
+    const auto* start = std::get_if<StartProgram>(&result.value());
+    ASSERT_TRUE(start) << describe(result.value()).toStdString();
     QList<QByteArray> expected;
     for (const QByteArray& word : row.started)
         expected << resolve(word.constData());
-    EXPECT_EQ(QList<QByteArray>{result.program} + result.arguments, expected);
-    EXPECT_EQ(result.folder, resolve(row.workingFolder));
+    EXPECT_EQ(QList<QByteArray>{start->program} + start->arguments, expected);
+    EXPECT_EQ(start->folder, resolve(row.workingFolder));
 }
 
 INSTANTIATE_TEST_SUITE_P(LaunchPlanner, LaunchPlannerCommands,

@@ -31,10 +31,12 @@ class CommandLineSplits : public testing::TestWithParam<Split> {};
 
 TEST_P(CommandLineSplits, AsADesktopEntrysExecValue)
 {
-    const SlotCommandLine::Words split = commandLine().split(QString::fromUtf8(GetParam().text));
-    EXPECT_EQ(split.words, GetParam().words);
-    EXPECT_EQ(split.result.error(), GetParam().error);
-    EXPECT_EQ(split.result.failed(), !GetParam().error.isEmpty());
+    const Result<QList<QByteArray>> split = commandLine().split(QString::fromUtf8(GetParam().text));
+    EXPECT_EQ(split.error(), GetParam().error);
+    ASSERT_EQ(split.failed(), !GetParam().error.isEmpty());
+    if (split.succeeded()) {
+        EXPECT_EQ(split.value(), GetParam().words);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(SlotCommandLine, CommandLineSplits,
@@ -76,7 +78,7 @@ TEST(SlotCommandLine, JoinsWordsBackAsTheyWouldBeTyped)
               QStringLiteral(R"(/usr/bin/xmessage -center "hello world" "" "a\"\$b")"));
     const SlotCommandLine line = commandLine();
     const QList<QByteArray> words{"a b", "\"q\"", "$x`", "~/x", "a~", "tab\there"};
-    EXPECT_EQ(line.split(SlotCommandLine::join(words)).words, words);
+    EXPECT_EQ(line.split(SlotCommandLine::join(words)), Result<QList<QByteArray>>::success(words));
 }
 
 } // namespace

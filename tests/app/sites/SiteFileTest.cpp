@@ -61,8 +61,8 @@ TEST_F(SiteFileTest, RoundTrips)
     for (const RoundTrip& trip : kRoundTrips) {
         SiteFile file(m_folder.path());
         writeFile(path(), trip.file);
-        ASSERT_EQ(file.load(), Result::success()) << trip.name;
-        EXPECT_EQ(file.save(trip.edit(file.text())), Result::success()) << trip.name;
+        ASSERT_EQ(file.load(), Result<void>::success()) << trip.name;
+        EXPECT_EQ(file.save(trip.edit(file.text())), Result<void>::success()) << trip.name;
         EXPECT_EQ(readFile(path()), trip.saved) << trip.name;
     }
 }
@@ -70,15 +70,15 @@ TEST_F(SiteFileTest, RoundTrips)
 TEST_F(SiteFileTest, TheMemoShowsEachLineInItsOwnEncoding)
 {
     writeFile(path(), kMixed.left(20) + "\r\n");
-    ASSERT_EQ(m_file.load(), Result::success());
+    ASSERT_EQ(m_file.load(), Result<void>::success());
     EXPECT_EQ(m_file.text(), QStringLiteral("caf\u00e9.fr\n\u00e9t\u00e9.org\n\n"));
 }
 
 TEST_F(SiteFileTest, AMissingFileIsReportedAndCreatedAtSave)
 {
-    EXPECT_EQ(m_file.load(), Result::failure(QStringLiteral("Cannot open file Dockrun.pmj")));
+    EXPECT_EQ(m_file.load(), Result<void>::failure(QStringLiteral("Cannot open file Dockrun.pmj")));
     EXPECT_EQ(m_file.text(), QString());
-    EXPECT_EQ(m_file.save(u"typed.org"), Result::success());
+    EXPECT_EQ(m_file.save(u"typed.org"), Result<void>::success());
     EXPECT_EQ(readFile(path()), QByteArray("typed.org"));
 }
 

@@ -98,9 +98,9 @@ TEST(SiteSort, OrderDoesNotDependOnTheInputOrder)
 {
     QStringList lines = {"Site.org", "site.org", "SITE.org", "", "other.net", "site.org", "Other.net"};
     std::sort(lines.begin(), lines.end());
-    const QString first = Sorted(JoinLinesCrLf(lines));
+    const QString first = Sorted(joinLinesCrLf(lines));
     do {
-        ASSERT_EQ(Sorted(JoinLinesCrLf(lines)), first) << lines.join(u',').toStdString();
+        ASSERT_EQ(Sorted(joinLinesCrLf(lines)), first) << lines.join(u',').toStdString();
     } while (std::next_permutation(lines.begin(), lines.end()));
     EXPECT_EQ(Sorted(first), first) << "sorting a sorted list changes nothing";
 }
@@ -123,7 +123,7 @@ TEST(SiteList, DoubleClickNeedsMoreThanFourCharacters)
 TEST(SiteList, AddressIsThePrefixAndTheSelectionAsTheyStand)
 {
     EXPECT_EQ(UrlPrefix.size(), 11);
-    EXPECT_EQ(BuildAddress(u"example.com/a b&c"), u"Http://www.example.com/a b&c"_qs);
+    EXPECT_EQ(buildAddress(u"example.com/a b&c"), u"Http://www.example.com/a b&c"_qs);
 }
 
 // A site name that already is an address is not prefixed again.
@@ -152,7 +152,7 @@ TEST(SiteList, AddressesThatAlreadyAreAddresses)
         {u"wwwx.org", u"Http://www.wwwx.org"},
     };
     for (const Row& row : rows)
-        EXPECT_EQ(BuildAddress(row.site), QString::fromUtf16(row.address)) << QString::fromUtf16(row.site).toStdString();
+        EXPECT_EQ(buildAddress(row.site), QString::fromUtf16(row.address)) << QString::fromUtf16(row.site).toStdString();
 }
 
 TEST(Lister, StaysInSortedModeOnceSwitchedOn)

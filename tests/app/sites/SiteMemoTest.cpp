@@ -122,11 +122,11 @@ void SiteMemoTest::anUneditedLineComesBackByteForByteWhateverItHolds()
     QTemporaryDir folder;
     writeFile(folder.filePath(QStringLiteral("Dockrun.pmj")), bytes);
     sites::SiteFile file(folder.path());
-    QCOMPARE(file.load(), Result::success());
+    QCOMPARE(file.load(), Result<void>::success());
     SiteMemo memo;
     memo.setPlainText(file.text());
     QCOMPARE(memo.document()->blockCount(), 4);
-    QCOMPARE(file.save(memo.siteText()), Result::success());
+    QCOMPARE(file.save(memo.siteText()), Result<void>::success());
     QCOMPARE(readFile(folder.filePath(QStringLiteral("Dockrun.pmj"))), bytes);
 }
 

@@ -26,7 +26,7 @@ TEST(WordAt, SelectsRunsBetweenWhiteSpaceOnly)
         {"caret before the text", -3, u"visit"},
     };
     for (const auto& c : cases) {
-        const TextSpan span = WordAt(text, c.caret);
+        const TextSpan span = wordAt(text, c.caret);
         EXPECT_EQ(span.in(text).toString(), QString::fromUtf16(c.word)) << c.name;
     }
 }
@@ -43,6 +43,6 @@ TEST(WordAt, WhiteSpaceSelectsNothing)
         {"on an empty line", 16},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(WordAt(text, c.caret), (TextSpan{c.caret, 0})) << c.name;
-    EXPECT_EQ(WordAt(u"", 0), (TextSpan{0, 0})) << "empty text";
+        EXPECT_EQ(wordAt(text, c.caret), (TextSpan{c.caret, 0})) << c.name;
+    EXPECT_EQ(wordAt(u"", 0), (TextSpan{0, 0})) << "empty text";
 }

@@ -34,17 +34,15 @@ protected:
 TEST_F(DataFileTest, SavesBytesExactlyAndReadsThemBack)
 {
     const QByteArray bytes("a\r\n\xe9\0tail", 10);
-    EXPECT_EQ(m_file.save(bytes), Result::success());
+    EXPECT_EQ(m_file.save(bytes), Result<void>::success());
     EXPECT_EQ(readFile(path()), bytes);
-    const DataFile::Read read = m_file.load();
-    EXPECT_EQ(read.result, Result::success());
-    EXPECT_EQ(read.bytes, bytes);
+    EXPECT_EQ(m_file.load(), Result<QByteArray>::success(bytes));
 }
 
 TEST_F(DataFileTest, AMissingFileIsReportedAndCreatedAtSave)
 {
-    EXPECT_EQ(m_file.load().result, Result::failure(QStringLiteral("Cannot open file dockrun.kjt")));
-    EXPECT_EQ(m_file.save("new"), Result::success());
+    EXPECT_EQ(m_file.load(), Result<QByteArray>::failure(QStringLiteral("Cannot open file dockrun.kjt")));
+    EXPECT_EQ(m_file.save("new"), Result<void>::success());
     EXPECT_EQ(readFile(path()), "new");
 }
 
@@ -53,11 +51,11 @@ TEST_F(DataFileTest, AMissingFileIsReportedAndCreatedAtSave)
 TEST_F(DataFileTest, AnExistingFileThatCouldNotBeReadIsNotReplaced)
 {
     ASSERT_TRUE(QDir(m_folder.path()).mkdir(kName)); // unreadable as a file, even for root
-    EXPECT_EQ(m_file.load().result, Result::failure(QStringLiteral("Cannot open file dockrun.kjt")));
+    EXPECT_EQ(m_file.load(), Result<QByteArray>::failure(QStringLiteral("Cannot open file dockrun.kjt")));
     ASSERT_TRUE(QDir(m_folder.path()).rmdir(kName));
     writeFile(path(), "the user's slots");
 
-    const Result saved = m_file.save("empty slots");
+    const Result<void> saved = m_file.save("empty slots");
     EXPECT_TRUE(saved.error().startsWith(QStringLiteral("dockrun.kjt was not saved"))) << saved.error().toStdString();
     EXPECT_EQ(readFile(path()), "the user's slots");
 }
@@ -68,7 +66,7 @@ TEST_F(DataFileTest, AFileWithoutReadPermissionIsNotReplaced)
         GTEST_SKIP() << "root reads any file: the directory case above covers this as root";
     writeFile(path(), "the user's slots");
     ASSERT_TRUE(QFile::setPermissions(path(), QFileDevice::WriteOwner));
-    EXPECT_EQ(m_file.load().result, Result::failure(QStringLiteral("Cannot open file dockrun.kjt")));
+    EXPECT_EQ(m_file.load(), Result<QByteArray>::failure(QStringLiteral("Cannot open file dockrun.kjt")));
     EXPECT_TRUE(m_file.save("empty slots").failed());
     ASSERT_TRUE(QFile::setPermissions(path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     EXPECT_EQ(readFile(path()), "the user's slots");
@@ -79,8 +77,8 @@ TEST_F(DataFileTest, AFolderThatIsAFileCannotBeSavedInto)
     const QString notAFolder = m_folder.filePath(QStringLiteral("plain-file"));
     writeFile(notAFolder, "x");
     DataFile file(notAFolder, kName);
-    EXPECT_EQ(file.load().result, Result::failure(QStringLiteral("Cannot open file dockrun.kjt")));
-    EXPECT_EQ(file.save("slots"), Result::failure(QStringLiteral("Cannot create file dockrun.kjt")));
+    EXPECT_EQ(file.load(), Result<QByteArray>::failure(QStringLiteral("Cannot open file dockrun.kjt")));
+    EXPECT_EQ(file.save("slots"), Result<void>::failure(QStringLiteral("Cannot create file dockrun.kjt")));
 }
 
 TEST_F(DataFileTest, AReadOnlyFolderCannotBeSavedInto)
@@ -88,9 +86,9 @@ TEST_F(DataFileTest, AReadOnlyFolderCannotBeSavedInto)
     if (isRoot())
         GTEST_SKIP() << "root writes into read-only folders: see AFolderThatIsAFileCannotBeSavedInto";
     ASSERT_TRUE(QFile::setPermissions(m_folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    const Result saved = m_file.save("slots");
+    const Result<void> saved = m_file.save("slots");
     QFile::setPermissions(m_folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    EXPECT_EQ(saved, Result::failure(QStringLiteral("Cannot create file dockrun.kjt")));
+    EXPECT_EQ(saved, Result<void>::failure(QStringLiteral("Cannot create file dockrun.kjt")));
     EXPECT_FALSE(QFile::exists(path()));
 }
 
@@ -99,7 +97,7 @@ TEST_F(DataFileTest, AReadOnlyFolderCannotBeSavedInto)
 TEST_F(DataFileTest, AFailedWriteLeavesTheOldFileIntact)
 {
     writeFile(path(), "old slots");
-    ASSERT_EQ(m_file.load().result, Result::success());
+    ASSERT_TRUE(m_file.load().succeeded());
 
     rlimit saved{};
     ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
@@ -107,11 +105,11 @@ TEST_F(DataFileTest, AFailedWriteLeavesTheOldFileIntact)
     rlimit small = saved;
     small.rlim_cur = 64;
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const Result written = m_file.save(QByteArray(4096, 'n'));
+    const Result<void> written = m_file.save(QByteArray(4096, 'n'));
     ::setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
 
-    EXPECT_EQ(written, Result::failure(QStringLiteral("Cannot create file dockrun.kjt")));
+    EXPECT_EQ(written, Result<void>::failure(QStringLiteral("Cannot create file dockrun.kjt")));
     EXPECT_EQ(readFile(path()), "old slots");
     EXPECT_EQ(QDir(m_folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{kName});
 }
@@ -123,19 +121,19 @@ TEST_F(DataFileTest, AFileThatIsNoRegularFileIsReportedAndLeftAlone)
 {
     ASSERT_EQ(::mkfifo(QFile::encodeName(path()).constData(), 0600), 0);
     ::alarm(20); // a blocked open ends the test instead of hanging it
-    const DataFile::Read read = m_file.load();
+    const Result<QByteArray> read = m_file.load();
     ::alarm(0);
-    EXPECT_EQ(read.result, Result::failure(QStringLiteral("Cannot open file dockrun.kjt")));
+    EXPECT_EQ(read, Result<QByteArray>::failure(QStringLiteral("Cannot open file dockrun.kjt")));
     EXPECT_TRUE(m_file.save("slots").error().startsWith(QStringLiteral("dockrun.kjt was not saved")));
     EXPECT_TRUE(QFileInfo::exists(path()));
     EXPECT_FALSE(QFileInfo(path()).isFile());
 
     // One that appears while the launcher runs is not replaced either.
     DataFile missingAtStart(m_folder.path(), QStringLiteral("Dockrun.pmj"));
-    EXPECT_TRUE(missingAtStart.load().result.failed());
+    EXPECT_TRUE(missingAtStart.load().failed());
     const QString later = m_folder.filePath(QStringLiteral("Dockrun.pmj"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(later).constData(), 0600), 0);
-    EXPECT_EQ(missingAtStart.save("sites"), Result::failure(QStringLiteral("Cannot create file Dockrun.pmj")));
+    EXPECT_EQ(missingAtStart.save("sites"), Result<void>::failure(QStringLiteral("Cannot create file Dockrun.pmj")));
     EXPECT_FALSE(QFileInfo(later).isFile());
 }
 
@@ -148,9 +146,9 @@ TEST_F(DataFileTest, ASaveKeepsTheFilesPermissionsAndFollowsALink)
                                                   | QFileDevice::ReadGroup));
     const QFileDevice::Permissions permissions = QFile::permissions(target);
     ASSERT_TRUE(QFile::link(target, path()));
-    ASSERT_EQ(m_file.load().bytes, "old");
+    ASSERT_EQ(m_file.load(), Result<QByteArray>::success("old"));
 
-    EXPECT_EQ(m_file.save("new"), Result::success());
+    EXPECT_EQ(m_file.save("new"), Result<void>::success());
     EXPECT_TRUE(QFileInfo(path()).isSymLink());
     EXPECT_EQ(readFile(target), "new");
     EXPECT_EQ(QFile::permissions(target), permissions);
@@ -177,8 +175,8 @@ TEST_F(DataFileTest, ASuccessfulSaveRemovesStaleTemporariesOfItsOwn)
     plant(".dockrun.kjt.saving-Ab3x-9", old);
     plant(".Dockrun.pmj.saving-Ab3xQ9", old);
 
-    EXPECT_TRUE(m_file.load().result.failed());
-    EXPECT_EQ(m_file.save("slots"), Result::success());
+    EXPECT_TRUE(m_file.load().failed());
+    EXPECT_EQ(m_file.save("slots"), Result<void>::success());
     QStringList left = QDir(m_folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
     EXPECT_EQ(left, (QStringList{".Dockrun.pmj.saving-Ab3xQ9", ".dockrun.kjt.saving-Ab3x-9", ".dockrun.kjt.saving-Ab3xQ9x",
                                  ".dockrun.kjt.saving-young1", "dockrun.kjt", "dockrun.kjt.Ab3xQ9",

@@ -55,7 +55,7 @@ TEST_P(SlotRoundTrip, SavesWhatItShould)
     EXPECT_EQ(store.load().succeeded(), !trip.file.isNull());
     for (const Edit& edit : trip.edits)
         store.setText(edit.slot, edit.field, edit.text);
-    EXPECT_EQ(store.save(), Result::success());
+    EXPECT_EQ(store.save(), Result<void>::success());
     EXPECT_EQ(readFile(path), trip.expected);
 }
 
@@ -109,7 +109,7 @@ TEST(SlotStore, ReadsTheThreeFieldsOfEachSlotInFileOrder)
     QTemporaryDir folder;
     writeFile(folder.filePath(QStringLiteral("dockrun.kjt")), crLfLines(slotLines()));
     SlotStore store(folder.path());
-    ASSERT_EQ(store.load(), Result::success());
+    ASSERT_EQ(store.load(), Result<void>::success());
     EXPECT_EQ(store.text(1, SlotField::Folder), u"f1");
     EXPECT_EQ(store.text(1, SlotField::Executable), u"e1");
     EXPECT_EQ(store.text(1, SlotField::Caption), u"c1");
@@ -122,7 +122,7 @@ TEST(SlotStore, ShowsWindows1252AndUtf8TextAsTheirCharacters)
     QTemporaryDir folder;
     writeFile(folder.filePath(QStringLiteral("dockrun.kjt")), "\xe9t\xe9\r\n\xc3\xa9t\xc3\xa9\r\n\x80uro\r\n");
     SlotStore store(folder.path());
-    ASSERT_EQ(store.load(), Result::success());
+    ASSERT_EQ(store.load(), Result<void>::success());
     EXPECT_EQ(store.text(1, SlotField::Folder), QStringLiteral("\u00e9t\u00e9"));
     EXPECT_EQ(store.text(1, SlotField::Executable), QStringLiteral("\u00e9t\u00e9"));
     EXPECT_EQ(store.text(1, SlotField::Caption), QStringLiteral("\u20acuro"));

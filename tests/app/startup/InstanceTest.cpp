@@ -36,7 +36,7 @@ namespace {
 struct LaterStart {
     LaterStart(const QString& serverName, const QByteArray& token, int timeoutMs)
         : thread([=, this] {
-            const Result result = HandOver::send(serverName, token, timeoutMs);
+            const Result<void> result = HandOver::send(serverName, token, timeoutMs);
             answered = result.succeeded();
             if (result.failed())
                 error = result.error().toStdString();
@@ -168,7 +168,7 @@ private slots:
         QVERIFY(stale.open(QIODevice::WriteOnly));
         stale.close();
         InstanceServer server;
-        QCOMPARE(server.listen(name), Result::success());
+        QCOMPARE(server.listen(name), Result<void>::success());
         QSignalSpy summoned(&server, &InstanceServer::summoned);
 
         {
@@ -227,7 +227,7 @@ private slots:
         QTemporaryDir runtime;
         QTemporaryDir elsewhere;
         InstanceServer real;
-        QCOMPARE(real.listen(elsewhere.filePath(QStringLiteral("socket"))), Result::success());
+        QCOMPARE(real.listen(elsewhere.filePath(QStringLiteral("socket"))), Result<void>::success());
         QSignalSpy summoned(&real, &InstanceServer::summoned);
         QVERIFY(QFile::link(elsewhere.filePath(QStringLiteral("socket")), runtime.filePath(QStringLiteral("link"))));
         writeFile(runtime.filePath(QStringLiteral("file")), "");
@@ -293,7 +293,7 @@ private slots:
         QTemporaryDir runtime;
         const QString name = runtime.filePath(QStringLiteral("socket"));
         InstanceServer server({.requestWithinMs = 300, .mostPeers = 4, .pauseAfterFailureMs = 100});
-        QCOMPARE(server.listen(name), Result::success());
+        QCOMPARE(server.listen(name), Result<void>::success());
         QList<int> clients;
         for (int i = 0; i < 8; ++i)
             clients << silentClient(name);

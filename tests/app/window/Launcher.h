@@ -3,14 +3,13 @@
 // One launcher window over a data folder of its own, with fakes for the
 // desktop: shared by the window's tests.
 
-#include "LaunchRequest.h"
-#include "Shell.h"
 #include "SiteMemo.h"
 #include "TMainFrm.h"
 #include "TabStrip.h"
 #include "TabbedNotebook.h"
 
 #include "FakeReporter.h"
+#include "FakeShell.h"
 #include "FakeSoundPlayer.h"
 #include "TestFiles.h"
 
@@ -21,37 +20,6 @@
 #include <QToolButton>
 
 #include <memory>
-
-class FakeShell final : public Shell {
-public:
-    void execute(const LaunchRequest& request) override
-    {
-        requests << request;
-        minimisedAtLaunch << (window && window->isMinimized());
-        if (failNext && errors) {
-            failNext = false;
-            errors->showError(QStringLiteral("Cannot find \"%1\".").arg(request.file));
-        }
-    }
-    void openAddress(const QString& address) override
-    {
-        addresses << address;
-        minimisedAtLaunch << (window && window->isMinimized());
-    }
-    QString explain(const LaunchRequest& request) const override
-    {
-        return QStringLiteral("runs %1 in %2").arg(request.file, request.folder.value_or(QStringLiteral("no folder")));
-    }
-    // The program box names the icon: enough to see which slot asked when.
-    QString iconName(const LaunchRequest& request) const override { return request.file; }
-    QWidget* window = nullptr;
-    // The next launch fails, reported as the real shell reports it.
-    bool failNext = false;
-    ErrorReporter* errors = nullptr;
-    QList<LaunchRequest> requests;
-    QStringList addresses;
-    QList<bool> minimisedAtLaunch;
-};
 
 struct Launcher {
     // The data files to start with: a null array means no file at all.

@@ -205,9 +205,10 @@ private slots:
         for (const QString& arg : command.split(u' '))
             args.push_back(arg.toStdString());
         const auto parsed = shapecli::ParseCommandLine(args);
-        QVERIFY2(parsed.command, parsed.error.c_str());
-        const QImage painted = shapecli::RenderControl(parsed.command->Painted(), std::nullopt)
-                                   .image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QVERIFY2(parsed.succeeded(), qPrintable(parsed.error()));
+        const shapecli::Rendered rendered = shapecli::RenderControl(parsed.value().Painted(), std::nullopt);
+        QVERIFY2(rendered.succeeded(), qPrintable(rendered.error()));
+        const QImage painted = rendered.value().convertToFormat(QImage::Format_ARGB32_Premultiplied);
 
         QImage shown(painted.size(), QImage::Format_ARGB32_Premultiplied);
         shown.fill(Qt::transparent);

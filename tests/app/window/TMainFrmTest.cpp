@@ -606,9 +606,9 @@ private slots:
         window->showMinimized();
         InstanceServer server;
         const QString name = QDir(launcher.temporary.path()).filePath(QStringLiteral("socket"));
-        QCOMPARE(server.listen(name), Result::success());
+        QCOMPARE(server.listen(name), Result<void>::success());
         connect(&server, &InstanceServer::summoned, window,
-                [window](const QByteArray& token) { BringToFront(*window, token); });
+                [window](const QByteArray& token) { bringToFront(*window, token); });
         const QByteArray slotsBefore = readFile(launcher.slotFilePath());
 
         std::atomic<bool> answered = false;

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+
+namespace shape {
+
+// The settings of a pen or brush that its owning control listens to: a
+// change of value, and only a change, calls OnChange once with the sender.
+template <typename Sender, typename Settings>
+class NotifyingState {
+public:
+    const Settings& State() const { return m_state; }
+
+    std::function<void(const Sender& sender)> OnChange;
+
+protected:
+    void Change(const Settings& next)
+    {
+        if (next == m_state)
+            return;
+        m_state = next;
+        if (OnChange)
+            OnChange(static_cast<const Sender&>(*this));
+    }
+    template <typename Field>
+    void ChangeField(Field Settings::*field, Field value)
+    {
+        Settings next = m_state;
+        next.*field = value;
+        Change(next);
+    }
+
+    Settings m_state;
+};
+
+} // namespace shape
