@@ -1,5 +1,7 @@
 #include "SlotCommandLine.h"
 
+#include <QCoreApplication>
+
 
 namespace {
 
@@ -105,7 +107,7 @@ Result<QList<QByteArray>> SlotCommandLine::scan(QStringView text, Mode mode) con
         }
     }
     if (quoted)
-        return Result<QList<QByteArray>>::failure(QStringLiteral("a double quote is not closed"));
+        return Result<QList<QByteArray>>::failure(QCoreApplication::translate("SlotCommandLine", "a double quote is not closed"));
     if (inWord)
         words << word;
     return Result<QList<QByteArray>>::success(std::move(words));

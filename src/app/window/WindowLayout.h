@@ -27,7 +27,8 @@ struct FontSpec {
 };
 
 inline constexpr const char* kTitle = "Dockrunner";
-inline constexpr const char* kCollapsedCaption = "F10 to Open";
+// Translated as "WindowLayout", as are the hints below.
+inline constexpr const char* kCollapsedCaption = QT_TRANSLATE_NOOP("WindowLayout", "F10 to Open");
 inline constexpr const char* kExpandedCaption = "Dockrunner";
 
 // Client sizes: the collapsed width is the two button columns side by side.
@@ -87,7 +88,7 @@ constexpr const char* pageLabel(Page page)
 
 inline constexpr Box kCloser{260, 572, 23, 22};
 inline constexpr const char* kCloserCaption = "C";
-inline constexpr const char* kCloserHint = "Close up";
+inline constexpr const char* kCloserHint = QT_TRANSLATE_NOOP("WindowLayout", "Close up");
 
 inline constexpr int kHintDelayMs = 10;
 
@@ -102,7 +103,7 @@ inline constexpr Box kHelper{-5, 0, 530, 617};
 inline constexpr int kPanel3Height = 53;
 inline constexpr int kPanel3Bevel = 3;
 inline constexpr Box kTopper{8, 12, 509, 29};
-inline constexpr const char* kTopperHint = "Click to GoTo\r\nWebsite";
+inline constexpr const char* kTopperHint = QT_TRANSLATE_NOOP("WindowLayout", "Click to GoTo\r\nWebsite");
 inline constexpr const char* kDefaultSite = "example.org";
 inline constexpr FontSpec kSitesFont{"Arial Black", 16, true, true};
 inline constexpr Box kLister{16, 36, 397, 529};

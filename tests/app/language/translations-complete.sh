@@ -2,17 +2,21 @@
 # Reads the launcher's sources into a copy of each catalogue, as
 # `ninja update_translations` would, and fails when any text then lacks its
 # translation: a text added or changed in the code and not yet translated.
-# Usage: translations-complete.sh lupdate lrelease SOURCE_FOLDER CATALOGUE.ts...
+# Usage: translations-complete.sh lupdate lrelease CATALOGUE.ts... -- SOURCE_FOLDER...
 set -euo pipefail
-lupdate="$1" lrelease="$2" sources="$3"
-shift 3
+lupdate="$1" lrelease="$2"
+shift 2
+catalogues=()
+while [ "$1" != -- ]; do catalogues+=("$1"); shift; done
+shift
+sources=("$@")
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 failed=0
-for catalogue in "$@"; do
+for catalogue in "${catalogues[@]}"; do
   copy="$work/$(basename "$catalogue")"
   cp "$catalogue" "$copy"
-  "$lupdate" -extensions cpp,h -locations none -no-obsolete "$sources" -ts "$copy" >"$work/lupdate.log" 2>&1 \
+  "$lupdate" -extensions cpp,h -locations none -no-obsolete "${sources[@]}" -ts "$copy" >"$work/lupdate.log" 2>&1 \
     || { cat "$work/lupdate.log"; exit 1; }
   report="$("$lrelease" "$copy" -qm "$work/out.qm" 2>&1)"
   echo "$(basename "$catalogue"): $report" | tr '\n' ' '; echo
