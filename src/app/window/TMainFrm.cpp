@@ -196,7 +196,9 @@ void TMainFrm::orderFocus()
         const SlotRows::Row& row = m_rows.row(k);
         chain << row.name << row.exe << row.path;
     }
-    chain << m_credits << m_addressButton;
+    // The panel above the site list takes the focus after a pick, so that
+    // Tab then leads to the address button below it.
+    chain << m_credits << m_addressPanel << m_addressButton;
     if (m_siteMemo)
         chain << m_siteMemo;
     chain.append(QList<QWidget*>(m_presetButtons.cbegin(), m_presetButtons.cend()));
