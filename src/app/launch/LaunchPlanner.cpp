@@ -52,8 +52,9 @@ QString text(const QByteArray& bytes)
 
 QString cannotFind(const QString& file, const QString& whereLooked)
 {
-    return QCoreApplication::translate("LaunchPlanner", "Cannot find \"%1\". Looked %2. Make sure you typed the name correctly, "
-                          "and then try again.")
+    return QCoreApplication::translate("LaunchPlanner",
+        "Cannot find \"%1\". Looked %2. Make sure you typed the name correctly, "
+        "and then try again.")
         .arg(file, whereLooked);
 }
 
@@ -84,7 +85,8 @@ Result<LaunchPlan> LaunchPlanner::plan(const LaunchRequest& request) const
         folder = inFolder(m_context.currentFolder, named);
         if (fileType(folder) != FileType::Folder) {
             return Planned::failure(
-                QCoreApplication::translate("LaunchPlanner", "Cannot open \"%1\": the folder \"%2\" does not exist.").arg(file, text(named)));
+                QCoreApplication::translate("LaunchPlanner", "Cannot open \"%1\": the folder \"%2\" does not exist.")
+                    .arg(file, text(named)));
         }
     }
     return planWhole(file, folder, request.folder.has_value());
@@ -137,15 +139,17 @@ Result<LaunchPlan> LaunchPlanner::planWords(const QString& file, const QByteArra
 {
     const Result<QList<QByteArray>> split = m_commandLine.split(file);
     if (split.failed())
-        return Planned::failure(QCoreApplication::translate("LaunchPlanner", "Cannot start \"%1\": %2.").arg(file, split.error()));
+        return Planned::failure(
+            QCoreApplication::translate("LaunchPlanner", "Cannot start \"%1\": %2.").arg(file, split.error()));
     const QList<QByteArray>& words = split.value();
     const QByteArray name = words.value(0);
     if (const std::optional<QByteArray> program = findProgram(name, folder, folderNamed))
         return Planned::success(StartProgram{*program, words.mid(1), folder});
     const QString whereLooked = name.contains('/')
         ? QCoreApplication::translate("LaunchPlanner", "for \"%1\"").arg(text(inFolder(folder, name)))
-        : folderNamed ? QCoreApplication::translate("LaunchPlanner", "in the folder \"%1\" and on PATH").arg(text(folder))
-                      : QCoreApplication::translate("LaunchPlanner", "on PATH");
+        : folderNamed
+        ? QCoreApplication::translate("LaunchPlanner", "in the folder \"%1\" and on PATH").arg(text(folder))
+        : QCoreApplication::translate("LaunchPlanner", "on PATH");
     return Planned::failure(cannotFind(text(name), whereLooked));
 }
 
@@ -173,7 +177,8 @@ Result<LaunchPlan> LaunchPlanner::planTool(const DesktopTool& tool, const QStrin
         if (const std::optional<QByteArray> program = findOnPath(QByteArray(name.data(), qsizetype(name.size()))))
             return Planned::success(StartProgram{*program, arguments, folder});
     }
-    return Planned::failure(QCoreApplication::translate("LaunchPlanner", "No program is installed to stand in for \"%1\". Looked on PATH for: %2.")
+    return Planned::failure(QCoreApplication::translate(
+        "LaunchPlanner", "No program is installed to stand in for \"%1\". Looked on PATH for: %2.")
                                 .arg(file, tried.join(QStringLiteral(", "))));
 }
 
@@ -212,5 +217,6 @@ QString describe(const LaunchPlan& plan)
         return SlotCommandLine::join(QList<QByteArray>{start->program} + start->arguments);
     if (const auto* entry = std::get_if<StartEntry>(&plan))
         return QCoreApplication::translate("LaunchPlanner", "the desktop entry %1").arg(text(entry->pathOrId));
-    return QCoreApplication::translate("LaunchPlanner", "opens %1").arg(std::get<OpenUrl>(plan).url.toDisplayString(QUrl::PreferLocalFile));
+    return QCoreApplication::translate("LaunchPlanner", "opens %1")
+        .arg(std::get<OpenUrl>(plan).url.toDisplayString(QUrl::PreferLocalFile));
 }

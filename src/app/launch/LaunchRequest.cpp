@@ -9,7 +9,8 @@ LaunchRequest LaunchRequest::open(const QString& file, std::optional<QString> fo
 
 QString describe(const LaunchRequest& request)
 {
-    const QString folder = request.folder ? QCoreApplication::translate("LaunchRequest", "in \"%1\"").arg(*request.folder)
-                                          : QCoreApplication::translate("LaunchRequest", "in no folder");
+    const QString folder = request.folder
+        ? QCoreApplication::translate("LaunchRequest", "in \"%1\"").arg(*request.folder)
+        : QCoreApplication::translate("LaunchRequest", "in no folder");
     return QCoreApplication::translate("LaunchRequest", "open \"%1\" %2").arg(request.file, folder);
 }

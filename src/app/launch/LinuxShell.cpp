@@ -72,7 +72,9 @@ void LinuxShell::openAddress(const QString& address)
     // User information in a site's address ("www.@evil.example") hides the
     // host it really names: no site of the list needs it.
     if (!url.isValid() || url.isRelative() || !url.userInfo().isEmpty()) {
-        m_errors.showError(QCoreApplication::translate("LinuxShell", "Cannot open \"%1\": it is not a valid web address.").arg(address));
+        m_errors.showError(
+            QCoreApplication::translate("LinuxShell", "Cannot open \"%1\": it is not a valid web address.")
+                .arg(address));
         return;
     }
     carryOut(OpenUrl{url});
@@ -81,8 +83,8 @@ void LinuxShell::openAddress(const QString& address)
 void LinuxShell::carryOut(const OpenUrl& open)
 {
     if (!m_opener.openUrl(open.url)) {
-        m_errors.showError(
-            QCoreApplication::translate("LinuxShell", "No application could be started to open \"%1\".").arg(open.url.toDisplayString()));
+        m_errors.showError(QCoreApplication::translate("LinuxShell", "No application could be started to open \"%1\".")
+                               .arg(open.url.toDisplayString()));
     }
 }
 

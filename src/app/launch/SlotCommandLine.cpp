@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 
-
 namespace {
 
 bool isNameStart(char c)
@@ -107,7 +106,8 @@ Result<QList<QByteArray>> SlotCommandLine::scan(QStringView text, Mode mode) con
         }
     }
     if (quoted)
-        return Result<QList<QByteArray>>::failure(QCoreApplication::translate("SlotCommandLine", "a double quote is not closed"));
+        return Result<QList<QByteArray>>::failure(
+            QCoreApplication::translate("SlotCommandLine", "a double quote is not closed"));
     if (inWord)
         words << word;
     return Result<QList<QByteArray>>::success(std::move(words));

@@ -61,9 +61,10 @@ Result<QByteArray> DataFile::load()
 Result<void> DataFile::save(const QByteArray& bytes)
 {
     if (m_state == LoadState::Unreadable) {
-        return Result<void>::failure(QCoreApplication::translate("DataFile", "%1 was not saved: it could not be read when Dockrunner started, "
-                                              "so it is left as it was")
-                                   .arg(m_name));
+        return Result<void>::failure(QCoreApplication::translate("DataFile",
+            "%1 was not saved: it could not be read when Dockrunner started, "
+            "so it is left as it was")
+                                         .arg(m_name));
     }
     if (AtomicSave::replace(path(), bytes).failed())
         return Result<void>::failure(QCoreApplication::translate("DataFile", "Cannot create file %1").arg(m_name));

@@ -6,8 +6,8 @@
 
 #include <QToolButton>
 
-ButtonDescriptions::ButtonDescriptions(const SlotHints& hints, const SlotRows& rows, const SlotButtons& slotButtons,
-                                       const PresetButtons& presetButtons)
+ButtonDescriptions::ButtonDescriptions(
+    const SlotHints& hints, const SlotRows& rows, const SlotButtons& slotButtons, const PresetButtons& presetButtons)
     : m_hints(hints)
     , m_rows(rows)
     , m_slotButtons(slotButtons)
@@ -17,7 +17,8 @@ ButtonDescriptions::ButtonDescriptions(const SlotHints& hints, const SlotRows& r
 
 void ButtonDescriptions::nameSlot(int slot)
 {
-    m_slotButtons[slot - 1]->setAccessibleName(AccessibleNames::slotButton(slot, m_rows.text(slot, SlotField::Caption)));
+    m_slotButtons[slot - 1]->setAccessibleName(
+        AccessibleNames::slotButton(slot, m_rows.text(slot, SlotField::Caption)));
 }
 
 void ButtonDescriptions::describeSlot(int slot)

@@ -56,7 +56,8 @@ void UserLanguageTest::endingTheLanguageBringsEnglishBack()
     {
         const UserLanguage german(QLocale(QStringLiteral("de_DE")), kCatalogues);
         QVERIFY(german.isTranslated());
-        QCOMPARE(QCoreApplication::translate("HelpText", "Windows stuff."), QStringLiteral("eingestellte Windows-Helfer."));
+        QCOMPARE(
+            QCoreApplication::translate("HelpText", "Windows stuff."), QStringLiteral("eingestellte Windows-Helfer."));
     }
     QCOMPARE(QCoreApplication::translate("HelpText", "Windows stuff."), QStringLiteral("Windows stuff."));
 }

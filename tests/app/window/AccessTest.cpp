@@ -40,15 +40,17 @@ private slots:
         launcher.show();
         QTRY_VERIFY(!launcher.button("B", 16)->accessibleDescription().isEmpty());
         QCOMPARE(launcher.button("B", 16)->accessibleDescription(),
-                 QStringLiteral("Shift+F8: an empty slot: click to fill it in on \"Configure\""));
+            QStringLiteral("Shift+F8: an empty slot: click to fill it in on \"Configure\""));
         QVERIFY(launcher.button("B", 9)->accessibleDescription().startsWith(QStringLiteral("Shift+F1: ")));
         QVERIFY(launcher.button("B", 1)->accessibleDescription().contains(QStringLiteral("prog-1")));
         QVERIFY(!launcher.button("SP", 1)->accessibleDescription().isEmpty());
-        QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(launcher.child(QStringLiteral("jvShape1")));
+        QAccessibleInterface* picture
+            = QAccessible::queryAccessibleInterface(launcher.child(QStringLiteral("jvShape1")));
         QCOMPARE(picture->role(), QAccessible::Graphic);
         QVERIFY(!picture->text(QAccessible::Name).isEmpty());
-        QCOMPARE(QAccessible::queryAccessibleInterface(launcher.child(QStringLiteral("grand")))->text(QAccessible::Name),
-                 QStringLiteral("Dockrunner"));
+        QCOMPARE(
+            QAccessible::queryAccessibleInterface(launcher.child(QStringLiteral("grand")))->text(QAccessible::Name),
+            QStringLiteral("Dockrunner"));
     }
 
     // Named and described as the slot changes, not when the mouse comes.
@@ -91,8 +93,8 @@ private slots:
         launcher.clickTab("Configure");
         launcher.button("B", 16)->setFocus();
         QCOMPARE(focusAfter(launcher, Qt::Key_Tab), launcher.tabs());
-        const QList<QWidget*> rows{launcher.edit("name", 1), launcher.edit("exe", 1), launcher.edit("path", 1),
-                                   launcher.edit("name", 2)};
+        const QList<QWidget*> rows {
+            launcher.edit("name", 1), launcher.edit("exe", 1), launcher.edit("path", 1), launcher.edit("name", 2)};
         for (QWidget* next : rows)
             QCOMPARE(focusAfter(launcher, Qt::Key_Tab), next);
         launcher.edit("path", 16)->setFocus();
@@ -149,10 +151,11 @@ private slots:
         QTest::addColumn<QString>("collapsedTitle");
         QTest::addColumn<QString>("preset");
         QTest::newRow("German") << "de_DE"
-                                << QStringList{"Start", "Konfigurieren", "Hilfe", "Webseiten", "Zuklappen", "Beenden"}
-                                << "F10 zum Öffnen" << "Zeichentabelle";
+                                << QStringList {"Start", "Konfigurieren", "Hilfe", "Webseiten", "Zuklappen", "Beenden"}
+                                << "F10 zum Öffnen"
+                                << "Zeichentabelle";
         QTest::newRow("a language without a catalogue: English")
-            << "sw_KE" << QStringList{"Main", "Configure", "Help", "Web Sites", "Close up", "Exit"} << "F10 to Open"
+            << "sw_KE" << QStringList {"Main", "Configure", "Help", "Web Sites", "Close up", "Exit"} << "F10 to Open"
             << "Character Map";
     }
     void theLocaleChoosesTheWindowsLanguage()

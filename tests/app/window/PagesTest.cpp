@@ -131,7 +131,8 @@ private slots:
         QTest::addColumn<QString>("site"); // empty: the pick is not accepted
         for (const bool byEnter : {false, true}) {
             const char* gesture = byEnter ? "Enter" : "double-click";
-            QTest::addRow("%s: dots and slashes belong to the name", gesture) << byEnter << 1 << 9 << "news.example.org/path";
+            QTest::addRow("%s: dots and slashes belong to the name", gesture)
+                << byEnter << 1 << 9 << "news.example.org/path";
             QTest::addRow("%s: a hyphen belongs to the name", gesture) << byEnter << 2 << 3 << "my-site.net";
             QTest::addRow("%s: the name's last character", gesture) << byEnter << 0 << 7 << "zeta.org";
             QTest::addRow("%s: five characters are enough", gesture) << byEnter << 4 << 0 << "abcde";
