@@ -260,17 +260,12 @@ void ScrollingCredits::mousePressEvent(QMouseEvent* event)
 
 void ScrollingCredits::mouseMoveEvent(QMouseEvent* event)
 {
-    // The text follows the pointer while a button is down; a pointer passing
-    // over only holds it.
+    // The text follows the pointer while a button is down; a pointer moving
+    // over it only holds it. A pointer that rests where the panel appears
+    // has not come to read: it holds nothing.
     const int y = event->position().toPoint().y();
     readerMoves(event->buttons() != Qt::NoButton ? m_dragY - y : 0);
     m_dragY = y;
-}
-
-void ScrollingCredits::enterEvent(QEnterEvent* event)
-{
-    QWidget::enterEvent(event);
-    readerMoves(0);
 }
 
 void ScrollingCredits::focusInEvent(QFocusEvent* event)

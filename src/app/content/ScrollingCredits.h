@@ -20,9 +20,9 @@ namespace content {
 // screen and draws only the row that comes into view.
 // The reader may set the pace: the wheel, the arrow keys, Page Up and Page
 // Down and a drag move the text, Home brings its first line to the top, and
-// the pointer or the focus arriving holds it; it moves on by itself a few
-// seconds after the last of these (CreditsPace). While it is held no step
-// timer runs, only one wake-up to move on.
+// the pointer moving over it or the focus arriving holds it; it moves on by
+// itself a few seconds after the last of these (CreditsPace). While it is
+// held no step timer runs, only one wake-up to move on.
 class ScrollingCredits : public QWidget {
     Q_OBJECT
 public:
@@ -51,7 +51,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
 
 private:

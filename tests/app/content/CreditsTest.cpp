@@ -7,7 +7,6 @@
 #include <QAccessible>
 #include <QAccessibleTextInterface>
 #include <QApplication>
-#include <QCursor>
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <QScreen>
@@ -44,7 +43,6 @@ QImage Opaque(const QImage& image)
 class CreditsTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase();
     void theTextShowsEveryLineInOrderCentredInItsOwnRows();
     void cycleStartsAtTheBottomAndRisesOnePixelPer50ms_data();
     void cycleStartsAtTheBottomAndRisesOnePixelPer50ms();
@@ -58,12 +56,6 @@ private slots:
     void aHeldTextRunsNoStepTimerAndMovesOnByItself();
     void theTextIsReadableWholeByAssistiveTechnology();
 };
-
-void CreditsTest::initTestCase()
-{
-    // The pointer away from where the panels appear: over a panel it holds the text.
-    QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight());
-}
 
 void CreditsTest::theTextShowsEveryLineInOrderCentredInItsOwnRows()
 {
@@ -266,6 +258,14 @@ void CreditsTest::wheelKeysAndDragMoveTheTextAndHomeShowsTheFirstLine()
     credits.resize(530, 617);
     const int pitch = credits.linePitch();
     credits.now = 10'000; // 200 steps up
+    QCOMPARE(credits.textTop(), 617 - 200);
+
+    // The pointer moving over the text holds it where it stands.
+    QMouseEvent hover(QEvent::MouseMove, QPointF(100, 300), credits.mapToGlobal(QPointF(100, 300)), Qt::NoButton,
+                      Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&credits, &hover);
+    QVERIFY(credits.isHeld());
+    credits.now += 1000;
     QCOMPARE(credits.textTop(), 617 - 200);
 
     QTest::keyClick(&credits, Qt::Key_Down);
