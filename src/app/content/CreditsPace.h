@@ -6,9 +6,9 @@ namespace content {
 
 // How far the help text has moved, in one-pixel steps, when the reader sets
 // the pace: it moves one step per CreditsCycle::kStepMs on its own; each of
-// the reader's actions (a scroll, a key, a drag, the pointer or the focus
-// arriving) holds it where it stands, or where the action put it, and it
-// moves on by itself kResumeMs after the last of them. A value over a clock
+// the reader's actions (a scroll, a key, a drag, the pointer moving over it,
+// the focus arriving) holds it where it stands, or where the action put it,
+// and it moves on by itself kResumeMs after the last of them. A value over a clock
 // that the caller reads, so that it runs the same on any clock.
 class CreditsPace {
 public:
