@@ -1,6 +1,9 @@
 // The caption drawn over the shape, and the user's draw hook.
 #include "TjvShape.h"
 
+#include "BoxPart.h"
+#include "ShapeFrame.h"
+
 #include <cstdlib>
 
 namespace shape {

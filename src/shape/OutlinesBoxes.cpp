@@ -1,6 +1,9 @@
 // Rectangles, ellipses and bars: shapes built from axis-parallel boxes.
 #include "TjvShape.h"
 
+#include "BoxPart.h"
+#include "ShapeFrame.h"
+
 namespace shape {
 
 namespace {

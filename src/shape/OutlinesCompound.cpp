@@ -2,6 +2,9 @@
 // into one clip region.
 #include "TjvShape.h"
 
+#include "BoxPart.h"
+#include "ShapeFrame.h"
+
 namespace shape {
 
 namespace {

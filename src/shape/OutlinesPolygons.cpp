@@ -2,6 +2,9 @@
 // points moved by the control's position.
 #include "TjvShape.h"
 
+#include "BoxPart.h"
+#include "ShapeFrame.h"
+
 namespace shape {
 
 namespace {

@@ -2,6 +2,9 @@
 // apart from their silhouette, and flat figures of straight strokes.
 #include "TjvShape.h"
 
+#include "BoxPart.h"
+#include "ShapeFrame.h"
+
 namespace shape {
 
 namespace {

@@ -1,22 +1,25 @@
 #pragma once
 
 #include "Canvas.h"
+#include "dockrunnershape_export.h"
 
 #include <string>
 #include <vector>
 
 namespace shape {
 
-// A canvas that draws nothing and writes one line of text per request, in
-// the trace format that tests compare and `dockrunner-shape --trace` prints.
-class RecordingCanvas final : public Canvas {
+/// A canvas that draws nothing and writes one line of text per request, in
+/// the trace format that tests compare and `dockrunner-shape --trace` prints.
+class DOCKRUNNERSHAPE_EXPORT RecordingCanvas final : public Canvas {
 public:
-    // What TextWidth and TextHeight report for any text.
+    /// What TextWidth and TextHeight report for any text.
     void SetTextExtent(int32_t width, int32_t height);
 
+    /// The lines written so far, without line ends.
     const std::vector<std::string>& Lines() const { return m_lines; }
-    // All lines, each ended by LF.
+    /// All lines, each ended by LF.
     std::string Text() const;
+    /// Forgets the lines written so far.
     void Clear() { m_lines.clear(); }
 
     void BeginPaint() override;
@@ -56,8 +59,8 @@ private:
     int32_t m_textHeight = 0;
 };
 
-// Text between double quotes with `"` and `\` escaped and every byte outside
-// printable ASCII written as \xHH.
-std::string QuoteTraceText(std::string_view text);
+/// Text between double quotes with `"` and `\` escaped and every byte outside
+/// printable ASCII written as `\xHH`.
+DOCKRUNNERSHAPE_EXPORT std::string QuoteTraceText(std::string_view text);
 
 } // namespace shape

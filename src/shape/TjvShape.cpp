@@ -1,6 +1,8 @@
 #include "TjvShape.h"
 
+#include "BoxPart.h"
 #include "Gradient.h"
+#include "ShapeFrame.h"
 
 #include <algorithm>
 #include <cassert>

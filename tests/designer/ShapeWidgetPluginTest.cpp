@@ -55,7 +55,7 @@ private slots:
     void describesTheWidgetForTheWidgetBox()
     {
         QCOMPARE(m_shape->group(), QStringLiteral("Dockrunner"));
-        QCOMPARE(m_shape->includeFile(), QStringLiteral("ShapeWidget.h"));
+        QCOMPARE(m_shape->includeFile(), QStringLiteral("dockrunnershape/ShapeWidget.h"));
         QVERIFY(!m_shape->isContainer());
         QVERIFY(!m_shape->toolTip().isEmpty());
         QVERIFY(!m_shape->icon().pixmap(22, 22).isNull());

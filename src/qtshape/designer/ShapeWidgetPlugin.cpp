@@ -17,7 +17,8 @@ QString ShapeWidgetPlugin::whatsThis() const
                           "in 26 band layouts, with an optional rotated caption.");
 }
 
-QString ShapeWidgetPlugin::includeFile() const { return QStringLiteral("ShapeWidget.h"); }
+// The path under the installed include folder, as a form's generated code includes it.
+QString ShapeWidgetPlugin::includeFile() const { return QStringLiteral("dockrunnershape/ShapeWidget.h"); }
 
 QIcon ShapeWidgetPlugin::icon() const
 {

@@ -1,6 +1,6 @@
 #include "ShapeImages.h"
 
-#include "QtCanvas.h"
+#include "PaintShape.h"
 #include "QtColor.h"
 #include "ScaledConfiguration.h"
 
@@ -51,8 +51,7 @@ void PaintControl(QPainter& painter, const ShapeConfig& config)
 {
     TjvShape control;
     Configure(control, config);
-    qtshape::QtCanvas canvas(painter, QPoint(config.left, config.top), QSize(config.width, config.height));
-    control.PaintOn(canvas);
+    qtshape::paintShape(control, painter);
 }
 
 } // namespace

@@ -1,0 +1,26 @@
+#include "ScaledPicture.h"
+
+#include "QtCanvas.h"
+#include "ScaledPaint.h"
+#include "TjvShape.h"
+
+#include <QPainter>
+
+namespace qtshape {
+
+QImage scaledPicture(shape::TjvShape& control, qreal ratio)
+{
+    const shape::ScaledPaint scaled(control, control.Host(), ratio);
+    QImage picture(QSize(control.Width(), control.Height()).expandedTo(QSize(1, 1)),
+                   QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    {
+        QPainter onPicture(&picture);
+        QtCanvas canvas(onPicture, QPoint(control.Left(), control.Top()), picture.size());
+        control.PaintOn(canvas);
+    }
+    picture.setDevicePixelRatio(ratio);
+    return picture;
+}
+
+} // namespace qtshape
