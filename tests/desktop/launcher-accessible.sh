@@ -50,12 +50,7 @@ export XDG_RUNTIME_DIR="$work/runtime" HOME="$work/home" QT_QPA_PLATFORM=xcb QT_
 export LANG=C.UTF-8 LANGUAGE=
 unset LC_ALL LC_MESSAGES XDG_CONFIG_HOME WAYLAND_DISPLAY XDG_ACTIVATION_TOKEN DESKTOP_STARTUP_ID DBUS_SESSION_BUS_ADDRESS
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
-display_server=$!
-display_log="$work/xvfb.log"
-started+=("$display_server")
-wait_until 10 test -s "$work/display" || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")"
+start_display
 
 seed "$work/one"
 mkdir "$work/unreadable"

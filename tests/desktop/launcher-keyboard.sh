@@ -24,12 +24,7 @@ export LANG=C.UTF-8 LANGUAGE=
 unset LC_ALL LC_MESSAGES BROWSER DEFAULT_BROWSER XDG_CONFIG_HOME WAYLAND_DISPLAY XDG_ACTIVATION_TOKEN \
   DESKTOP_STARTUP_ID XDG_CURRENT_DESKTOP DESKTOP_SESSION KDE_FULL_SESSION GNOME_DESKTOP_SESSION_ID
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
-display_server=$!
-display_log="$work/xvfb.log"
-started+=("$display_server")
-wait_until 10 test -s "$work/display" || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")"
+start_display
 
 seed "$work/data"
 printf 'second.org\r\nkept.org\r\n' >"$work/data/Dockrun.pmj"

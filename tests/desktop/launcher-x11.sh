@@ -57,15 +57,9 @@ for bad in "${bad_folders[@]}"; do
 done
 pass "--data-dir to a folder that cannot be made"
 
-# An X server resets itself when its last client leaves, and a client that
-# connects during the reset is turned away: after the kill -9 below the next
-# launcher would meet a server in the middle of one. -noreset keeps it up.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
-display_server=$!
-display_log="$work/xvfb.log"
-started+=("$display_server")
-wait_until 10 test -s "$work/display" || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")"
+# A display that outlives the launchers: the kill -9 below leaves a server
+# that must not reset before the next one (start_display).
+start_display
 
 # The launchers' top-level windows, top of the stack first, one a line:
 # 0x200006 "F10 to Open": ("dockrunner" "Dockrunner")  298x653+491+185  +491+185
