@@ -2,6 +2,7 @@
 
 #include "SystemError.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -91,7 +92,7 @@ Result<void> replace(const QString& path, const QByteArray& bytes)
     struct stat old {};
     const bool exists = ::stat(targetName.constData(), &old) == 0;
     if (exists && !S_ISREG(old.st_mode))
-        return Result<void>::failure(QStringLiteral("it is not a regular file"));
+        return Result<void>::failure(QCoreApplication::translate("AtomicSave", "it is not a regular file"));
 
     QByteArray temporary;
     const int fd = createTemporary(QFileInfo(target), &temporary);

@@ -2,7 +2,8 @@
 # desktop sees it: the programs, the desktop entry and its icon in every size,
 # the AppStream metadata tied to the entry, the documents and the plugin.
 #
-# cmake -DBUILD_DIR=... -DPREFIX=... -DICON_SIZES="16;22;..." -DSOUND_PLUGIN=path/from/bin [-DPLUGIN=rel/path]
+# cmake -DBUILD_DIR=... -DPREFIX=... -DICON_SIZES="16;22;..." -DSOUND_PLUGIN=path/from/bin
+#       -DTRANSLATIONS=path/from/bin [-DPLUGIN=rel/path]
 #       [-DAPPSTREAMCLI=/usr/bin/appstreamcli] -P CheckInstall.cmake
 
 set(failures)
@@ -47,6 +48,11 @@ cmake_path(SET soundPlugin NORMALIZE "${PREFIX}/bin/${SOUND_PLUGIN}")
 cmake_path(IS_PREFIX PREFIX "${soundPlugin}" NORMALIZE underPrefix)
 if(NOT EXISTS "${soundPlugin}" OR NOT underPrefix)
   fail("the sound plugin is not at bin/${SOUND_PLUGIN}, where the launcher looks for it")
+endif()
+# And its catalogues, one for each language it is translated into.
+cmake_path(SET translations NORMALIZE "${PREFIX}/bin/${TRANSLATIONS}")
+if(NOT EXISTS "${translations}/dockrunner_de.qm")
+  fail("the German catalogue is not in bin/${TRANSLATIONS}, where the launcher looks for it")
 endif()
 
 # Each icon is a PNG of the size its folder names, with an alpha channel:

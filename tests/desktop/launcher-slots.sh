@@ -22,7 +22,7 @@ mkdir -m 700 "$work/runtime" "$work/home"
 export XDG_RUNTIME_DIR="$work/runtime" HOME="$work/home" QT_QPA_PLATFORM=xcb
 unset XDG_CONFIG_HOME WAYLAND_DISPLAY XDG_ACTIVATION_TOKEN DESKTOP_STARTUP_ID
 
-start_xvfb
+start_display
 
 # Slot 1 runs a program that records its arguments; slot 2 is "Second",
 # with bytes no decoding would give back; the others are empty.

@@ -57,7 +57,9 @@ for bad in "${bad_folders[@]}"; do
 done
 pass "--data-dir to a folder that cannot be made"
 
-start_xvfb
+# A display that outlives the launchers: the kill -9 below leaves a server
+# that must not reset before the next one (start_display).
+start_display
 
 # The launchers' top-level windows, top of the stack first, one a line:
 # 0x200006 "F10 to Open": ("dockrunner" "Dockrunner")  298x653+491+185  +491+185

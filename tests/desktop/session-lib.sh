@@ -26,19 +26,6 @@ fail() {
 }
 pass() { echo "ok: $*"; }
 
-# Starts Xvfb and points DISPLAY at it. An X server resets itself when its
-# last client leaves, and a client that connects during the reset is turned
-# away: after a launcher killed with kill -9 the next one would meet a server
-# in the middle of one. -noreset keeps it up.
-start_xvfb() {
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
-  display_server=$!
-  display_log="$work/xvfb.log"
-  started+=("$display_server")
-  wait_until 10 test -s "$work/display" || fail "Xvfb did not start"
-  export DISPLAY=":$(cat "$work/display")"
-}
-
 # wait_until SECONDS COMMAND...: polls until COMMAND succeeds.
 wait_until() {
   local limit=$(( $1 * 20 )); shift
@@ -63,6 +50,20 @@ wait_exit() {
   wait_until "$2" ended "$1" || fail "process $1 still runs after $2 s"
   exit_status=0
   wait "$1" || exit_status=$?
+}
+
+# start_display: an X display of the script's own (Xvfb), DISPLAY set to
+# it. An X server resets itself when its last client leaves, and a client
+# that connects during the reset is turned away: a launcher started right
+# after another ended would meet a server in the middle of one. -noreset
+# keeps it up.
+start_display() {
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
+  display_server=$!
+  display_log="$work/xvfb.log"
+  started+=("$display_server")
+  wait_until 10 test -s "$work/display" || fail "Xvfb did not start"
+  export DISPLAY=":$(cat "$work/display")"
 }
 
 # The slot file of a first run: 78 empty lines.

@@ -19,12 +19,19 @@ struct CreditsCycle {
     constexpr int64_t period() const { return int64_t{viewHeight} + textHeight; }
 
     // The text's top edge, in view coordinates, after `elapsedMs`.
-    constexpr int topAt(int64_t elapsedMs) const
+    constexpr int topAt(int64_t elapsedMs) const { return topAfter(elapsedMs < 0 ? 0 : elapsedMs / kStepMs); }
+
+    // The text's top edge after `steps` one-pixel steps; a negative count,
+    // which the reader's scrolling back makes, counts back from the end of a pass.
+    constexpr int topAfter(int64_t steps) const
     {
-        const int64_t steps = elapsedMs < 0 ? 0 : elapsedMs / kStepMs;
         const int64_t p = period();
-        return viewHeight - static_cast<int>(p > 0 ? steps % p : 0);
+        const int64_t inPass = p > 0 ? ((steps % p) + p) % p : 0;
+        return viewHeight - static_cast<int>(inPass);
     }
+
+    // The step count that puts the text's top edge at `top`, within the first pass.
+    constexpr int64_t stepsTo(int top) const { return int64_t{viewHeight} - top; }
 };
 
 } // namespace content

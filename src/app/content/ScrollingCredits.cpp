@@ -1,12 +1,20 @@
 #include "ScrollingCredits.h"
 
+#include "CreditsAccessible.h"
 #include "HelpText.h"
 
+#include <QAccessible>
+
+#include <QCoreApplication>
 #include <QFontMetrics>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimerEvent>
+#include <QWheelEvent>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace content {
@@ -23,16 +31,40 @@ QFont CreditsFont()
     return font;
 }
 
+QStringList TranslatedLines()
+{
+    QStringList lines;
+    for (const std::string_view line : HelpLines)
+        lines << (line.empty() ? QString() : QCoreApplication::translate("HelpText", line.data()));
+    return lines;
+}
+
+// A wheel's notch, as most desktops scroll a text: three lines.
+constexpr int kLinesPerNotch = 3;
+constexpr int kNotch = 120;
+
 } // namespace
 
 ScrollingCredits::ScrollingCredits(QWidget* parent)
     : QWidget(parent)
     , m_font(CreditsFont())
+    , m_lines(TranslatedLines())
 {
     m_clock.start();
     // Every pixel is painted, so Qt need not clear the ground first; and an
     // opaque widget's pixels can be moved on screen instead of drawn again.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Tab reaches the text, whose keys then scroll it; the pointer holds it
+    // where it passes over.
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    // Before the name, whose change makes Qt build the panel's interface.
+    static const bool readable = [] {
+        QAccessible::installFactory(CreditsAccessible::factory);
+        return true;
+    }();
+    Q_UNUSED(readable);
+    setAccessibleName(tr("Help text"));
 }
 
 qint64 ScrollingCredits::elapsedMs() const
@@ -50,6 +82,11 @@ int ScrollingCredits::linePitch() const
 CreditsCycle ScrollingCredits::cycle() const
 {
     return {height(), linePitch() * static_cast<int>(HelpLines.size())};
+}
+
+int ScrollingCredits::textTop() const
+{
+    return cycle().topAfter(m_pace.stepsAt(elapsedMs()));
 }
 
 QRect ScrollingCredits::textArea() const
@@ -72,8 +109,7 @@ const QPixmap& ScrollingCredits::textPicture()
     painter.setFont(m_font);
     painter.setPen(Qt::black);
     int y = 0;
-    for (const std::string_view line : HelpLines) {
-        const QString text = QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size()));
+    for (const QString& text : m_lines) {
         painter.drawText(QRect(0, y, size.width(), pitch), Qt::AlignHCenter | Qt::AlignTop, text);
         y += pitch;
     }
@@ -93,7 +129,7 @@ void ScrollingCredits::paintEvent(QPaintEvent* event)
     const QPixmap& text = textPicture();
     // Rows uncovered by a move belong to the picture already on screen.
     if (!m_shown) {
-        m_shownTop = cycle().topAt(elapsedMs());
+        m_shownTop = textTop();
         m_shown = true;
     }
 
@@ -128,12 +164,21 @@ void ScrollingCredits::resizeEvent(QResizeEvent* event)
 void ScrollingCredits::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    m_timer.start(static_cast<int>(CreditsCycle::kStepMs), this);
+    startTimers();
+}
+
+void ScrollingCredits::startTimers()
+{
+    if (const qint64 held = m_pace.heldForMs(elapsedMs()); held > 0)
+        m_resume.start(static_cast<int>(held), this);
+    else
+        m_timer.start(static_cast<int>(CreditsCycle::kStepMs), this);
 }
 
 void ScrollingCredits::hideEvent(QHideEvent* event)
 {
     m_timer.stop();
+    m_resume.stop();
     // What was on screen is gone; the next paint draws everything.
     m_shown = false;
     QWidget::hideEvent(event);
@@ -141,6 +186,11 @@ void ScrollingCredits::hideEvent(QHideEvent* event)
 
 void ScrollingCredits::timerEvent(QTimerEvent* event)
 {
+    if (event->timerId() == m_resume.timerId()) {
+        m_resume.stop();
+        startTimers();
+        return;
+    }
     if (event->timerId() != m_timer.timerId()) {
         QWidget::timerEvent(event);
         return;
@@ -148,9 +198,87 @@ void ScrollingCredits::timerEvent(QTimerEvent* event)
     step();
 }
 
+void ScrollingCredits::readerMoves(int64_t steps)
+{
+    m_pace.move(elapsedMs(), steps);
+    afterReaderAction();
+}
+
+void ScrollingCredits::readerMovesTo(int64_t steps)
+{
+    m_pace.moveTo(elapsedMs(), steps);
+    afterReaderAction();
+}
+
+void ScrollingCredits::afterReaderAction()
+{
+    m_timer.stop();
+    if (isVisible())
+        m_resume.start(static_cast<int>(m_pace.heldForMs(elapsedMs())), this);
+    step();
+}
+
+void ScrollingCredits::wheelEvent(QWheelEvent* event)
+{
+    // Turning the wheel towards the reader reads on: the text rises.
+    const QPoint pixels = event->pixelDelta();
+    const int steps = !pixels.isNull() ? -pixels.y() : -event->angleDelta().y() * kLinesPerNotch * linePitch() / kNotch;
+    readerMoves(steps);
+    event->accept();
+}
+
+void ScrollingCredits::keyPressEvent(QKeyEvent* event)
+{
+    const int page = std::max(linePitch(), textArea().height() - linePitch());
+    switch (event->key()) {
+    case Qt::Key_Down:
+        readerMoves(linePitch());
+        break;
+    case Qt::Key_Up:
+        readerMoves(-linePitch());
+        break;
+    case Qt::Key_PageDown:
+        readerMoves(page);
+        break;
+    case Qt::Key_PageUp:
+        readerMoves(-page);
+        break;
+    case Qt::Key_Home:
+        // The first line at the top of the view, inside the border.
+        readerMovesTo(cycle().stepsTo(textArea().top()));
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void ScrollingCredits::mousePressEvent(QMouseEvent* event)
+{
+    m_dragY = event->position().toPoint().y();
+    readerMoves(0);
+}
+
+void ScrollingCredits::mouseMoveEvent(QMouseEvent* event)
+{
+    // The text follows the pointer while a button is down; a pointer moving
+    // over it only holds it. A pointer that rests where the panel appears
+    // has not come to read: it holds nothing.
+    const int y = event->position().toPoint().y();
+    readerMoves(event->buttons() != Qt::NoButton ? m_dragY - y : 0);
+    m_dragY = y;
+}
+
+void ScrollingCredits::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    // The reader's move to the text, not the window's return to the front.
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        readerMoves(0);
+}
+
 void ScrollingCredits::step()
 {
-    const int top = cycle().topAt(elapsedMs());
+    const int top = textTop();
     if (m_shown && top == m_shownTop)
         return;
     const int moved = top - m_shownTop;

@@ -6,6 +6,7 @@
 #include "DesktopEntry.h"
 #include "InheritedDescriptors.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <csignal>
@@ -40,7 +41,8 @@ QString takeString(const GioLibrary& gio, char* text)
 
 QString takeError(const GioLibrary& gio, GError* error)
 {
-    QString message = error ? QString::fromUtf8(error->message) : QStringLiteral("unknown error");
+    QString message
+        = error ? QString::fromUtf8(error->message) : QCoreApplication::translate("DesktopEntry", "unknown error");
     if (error)
         gio.errorFree(error);
     return message;
@@ -71,23 +73,27 @@ QString whyNotAnApplication(const GioLibrary& gio, const QByteArray& path)
     QString reason;
     auto key = [&](const char* name) { return takeString(gio, gio.keyFileGetString(keys, kGroup, name, nullptr)); };
     if (!gio.keyFileLoadFromFile(keys, path.constData(), G_KEY_FILE_NONE, &error))
-        reason = QStringLiteral("it is not a valid desktop entry: %1").arg(takeError(gio, error));
+        reason = QCoreApplication::translate("DesktopEntry", "it is not a valid desktop entry: %1")
+                     .arg(takeError(gio, error));
     else if (!gio.keyFileHasKey(keys, kGroup, "Type", nullptr))
-        reason = QStringLiteral("it is not a valid desktop entry: it has no [Desktop Entry] group with a Type");
+        reason = QCoreApplication::translate(
+            "DesktopEntry", "it is not a valid desktop entry: it has no [Desktop Entry] group with a Type");
     else if (key("Hidden") == QLatin1String("true"))
-        reason = QStringLiteral("the entry is hidden (Hidden=true), as good as deleted");
+        reason = QCoreApplication::translate("DesktopEntry", "the entry is hidden (Hidden=true), as good as deleted");
     else if (key("Type") != QLatin1String("Application"))
-        reason = QStringLiteral("the entry is not an application's (Type=%1)").arg(key("Type"));
+        reason = QCoreApplication::translate("DesktopEntry", "the entry is not an application's (Type=%1)")
+                     .arg(key("Type"));
     else if (!key("TryExec").isEmpty())
-        reason = QStringLiteral("the program it needs (TryExec=%1) is not installed").arg(key("TryExec"));
+        reason = QCoreApplication::translate("DesktopEntry", "the program it needs (TryExec=%1) is not installed")
+                     .arg(key("TryExec"));
     else if (key("Exec").isEmpty())
-        reason = QStringLiteral("the entry has no Exec line");
+        reason = QCoreApplication::translate("DesktopEntry", "the entry has no Exec line");
     else if (const QString program = missingProgram(gio, key("Exec")); !program.isEmpty())
-        reason = QStringLiteral("the program it runs (%1) is not installed").arg(program);
+        reason = QCoreApplication::translate("DesktopEntry", "the program it runs (%1) is not installed").arg(program);
     else
-        reason = QStringLiteral("GIO cannot read it as an application");
+        reason = QCoreApplication::translate("DesktopEntry", "GIO cannot read it as an application");
     gio.keyFileFree(keys);
-    return QStringLiteral("Cannot start the desktop entry \"%1\": %2.").arg(shown, reason);
+    return QCoreApplication::translate("DesktopEntry", "Cannot start the desktop entry \"%1\": %2.").arg(shown, reason);
 }
 
 // Runs in the started process between fork and exec: async-signal-safe calls only.
@@ -143,32 +149,43 @@ DesktopEntry DesktopEntry::load(const QByteArray& pathOrId)
     const char* loadError = nullptr;
     const GioLibrary* gio = GioLibrary::get(&loadError);
     if (!gio) {
-        return {nullptr, QStringLiteral("Cannot read the desktop entry \"%1\": GIO cannot be loaded: %2.")
-                             .arg(shown, QString::fromLocal8Bit(loadError))};
+        return {nullptr,
+            QCoreApplication::translate(
+                "DesktopEntry", "Cannot read the desktop entry \"%1\": GIO cannot be loaded: %2.")
+                .arg(shown, QString::fromLocal8Bit(loadError))};
     }
     GDesktopAppInfo* app = nullptr;
     if (pathOrId.contains('/')) {
         if (::access(pathOrId.constData(), R_OK) != 0)
-            return {nullptr, QStringLiteral("Cannot start the desktop entry \"%1\": there is no such file.").arg(shown)};
+            return {nullptr,
+                QCoreApplication::translate(
+                    "DesktopEntry", "Cannot start the desktop entry \"%1\": there is no such file.")
+                    .arg(shown)};
         app = gio->desktopAppInfoNewFromFilename(pathOrId.constData());
         if (!app)
             return {nullptr, whyNotAnApplication(*gio, pathOrId)};
     } else {
         app = gio->desktopAppInfoNew(pathOrId.constData());
         if (!app) {
-            return {nullptr, QStringLiteral("Cannot find the desktop entry \"%1\" in the applications folders of "
-                                            "XDG_DATA_HOME and XDG_DATA_DIRS (a hidden entry, or one whose program "
-                                            "is not installed, counts as none).")
-                                 .arg(shown)};
+            return {nullptr,
+                QCoreApplication::translate("DesktopEntry",
+                    "Cannot find the desktop entry \"%1\" in the applications folders of "
+                    "XDG_DATA_HOME and XDG_DATA_DIRS (a hidden entry, or one whose program "
+                    "is not installed, counts as none).")
+                    .arg(shown)};
         }
     }
     auto info = std::make_unique<Info>(*gio, app);
     QString error;
     if (gio->desktopAppInfoGetIsHidden(app))
-        error = QStringLiteral("Cannot start the desktop entry \"%1\": the entry is hidden (Hidden=true), as good as "
-                               "deleted.").arg(shown);
+        error = QCoreApplication::translate("DesktopEntry",
+            "Cannot start the desktop entry \"%1\": the entry is hidden (Hidden=true), as good as "
+            "deleted.")
+                    .arg(shown);
     else if (const char* exec = gio->appInfoGetCommandline(info->appInfo()); !exec || !*exec)
-        error = QStringLiteral("Cannot start the desktop entry \"%1\": the entry has no Exec line.").arg(shown);
+        error = QCoreApplication::translate(
+            "DesktopEntry", "Cannot start the desktop entry \"%1\": the entry has no Exec line.")
+                    .arg(shown);
     return {std::move(info), error};
 }
 
@@ -177,7 +194,9 @@ DesktopEntry DesktopEntry::forProgram(const QByteArray& program)
     const GioLibrary* gio = GioLibrary::get();
     const QByteArray wanted = program.mid(program.lastIndexOf('/') + 1);
     if (!gio || wanted.isEmpty())
-        return {nullptr, QStringLiteral("No desktop entry runs \"%1\".").arg(QFile::decodeName(program))};
+        return {nullptr,
+            QCoreApplication::translate("DesktopEntry", "No desktop entry runs \"%1\".")
+                .arg(QFile::decodeName(program))};
     GList* all = gio->appInfoGetAll();
     GDesktopAppInfo* found = nullptr;
     for (GList* item = all; item && !found; item = item->next) {
@@ -193,7 +212,9 @@ DesktopEntry DesktopEntry::forProgram(const QByteArray& program)
     }
     gio->listFreeFull(all, gio->objectUnref);
     if (!found)
-        return {nullptr, QStringLiteral("No desktop entry runs \"%1\".").arg(QFile::decodeName(program))};
+        return {nullptr,
+            QCoreApplication::translate("DesktopEntry", "No desktop entry runs \"%1\".")
+                .arg(QFile::decodeName(program))};
     return {std::make_unique<Info>(*gio, found), QString()};
 }
 
@@ -247,5 +268,6 @@ Result<void> DesktopEntry::launch(const QByteArray& folder, const Environment& e
     gio.objectUnref(context);
     if (started)
         return Result<void>::success();
-    return Result<void>::failure(QStringLiteral("Cannot start \"%1\": %2.").arg(name(), takeError(gio, error)));
+    return Result<void>::failure(
+        QCoreApplication::translate("DesktopEntry", "Cannot start \"%1\": %2.").arg(name(), takeError(gio, error)));
 }

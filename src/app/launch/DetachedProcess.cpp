@@ -3,6 +3,7 @@
 #include "InheritedDescriptors.h"
 #include "SystemError.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cerrno>
@@ -70,13 +71,15 @@ QString describe(const DetachedProcess& process, const ChildFailure& failure)
     const QString reason = systemError(failure.error);
     switch (failure.step) {
     case ChildFailure::EnterFolder:
-        return QStringLiteral("Cannot start \"%1\": cannot enter the folder \"%2\": %3.")
+        return QCoreApplication::translate(
+            "DetachedProcess", "Cannot start \"%1\": cannot enter the folder \"%2\": %3.")
             .arg(QFile::decodeName(process.program), QFile::decodeName(process.folder), reason);
     case ChildFailure::Fork:
-        return QStringLiteral("Cannot start \"%1\": no new process: %2.")
+        return QCoreApplication::translate("DetachedProcess", "Cannot start \"%1\": no new process: %2.")
             .arg(QFile::decodeName(process.program), reason);
     default:
-        return QStringLiteral("Cannot start \"%1\": %2.").arg(QFile::decodeName(process.program), reason);
+        return QCoreApplication::translate("DetachedProcess", "Cannot start \"%1\": %2.")
+            .arg(QFile::decodeName(process.program), reason);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "DesktopTools.h"
 #include "LaunchRequest.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QUrl>
 
@@ -51,8 +52,9 @@ QString text(const QByteArray& bytes)
 
 QString cannotFind(const QString& file, const QString& whereLooked)
 {
-    return QStringLiteral("Cannot find \"%1\". Looked %2. Make sure you typed the name correctly, "
-                          "and then try again.")
+    return QCoreApplication::translate("LaunchPlanner",
+        "Cannot find \"%1\". Looked %2. Make sure you typed the name correctly, "
+        "and then try again.")
         .arg(file, whereLooked);
 }
 
@@ -95,7 +97,7 @@ Result<LaunchPlan> LaunchPlanner::planAlone(const LaunchRequest& request) const
 {
     const QString& file = request.file;
     if (file.isEmpty())
-        return Planned::failure(QStringLiteral("There is no file name to open."));
+        return Planned::failure(QCoreApplication::translate("LaunchPlanner", "There is no file name to open."));
     if (isAddress(file))
         return Planned::success(OpenUrl{QUrl(file, QUrl::StrictMode)});
 
@@ -105,7 +107,8 @@ Result<LaunchPlan> LaunchPlanner::planAlone(const LaunchRequest& request) const
         folder = inFolder(m_context.currentFolder, named);
         if (fileType(folder) != FileType::Folder) {
             return Planned::failure(
-                QStringLiteral("Cannot open \"%1\": the folder \"%2\" does not exist.").arg(file, text(named)));
+                QCoreApplication::translate("LaunchPlanner", "Cannot open \"%1\": the folder \"%2\" does not exist.")
+                    .arg(file, text(named)));
         }
     }
     return planWhole(file, folder, request.folder.has_value());
@@ -158,15 +161,17 @@ Result<LaunchPlan> LaunchPlanner::planWords(const QString& file, const QByteArra
 {
     const Result<QList<QByteArray>> split = m_commandLine.split(file);
     if (split.failed())
-        return Planned::failure(QStringLiteral("Cannot start \"%1\": %2.").arg(file, split.error()));
+        return Planned::failure(
+            QCoreApplication::translate("LaunchPlanner", "Cannot start \"%1\": %2.").arg(file, split.error()));
     const QList<QByteArray>& words = split.value();
     const QByteArray name = words.value(0);
     if (const std::optional<QByteArray> program = findProgram(name, folder, folderNamed))
         return Planned::success(StartProgram{*program, words.mid(1), folder});
     const QString whereLooked = name.contains('/')
-        ? QStringLiteral("for \"%1\"").arg(text(inFolder(folder, name)))
-        : folderNamed ? QStringLiteral("in the folder \"%1\" and on PATH").arg(text(folder))
-                      : QStringLiteral("on PATH");
+        ? QCoreApplication::translate("LaunchPlanner", "for \"%1\"").arg(text(inFolder(folder, name)))
+        : folderNamed
+        ? QCoreApplication::translate("LaunchPlanner", "in the folder \"%1\" and on PATH").arg(text(folder))
+        : QCoreApplication::translate("LaunchPlanner", "on PATH");
     return Planned::failure(cannotFind(text(name), whereLooked));
 }
 
@@ -194,7 +199,8 @@ Result<LaunchPlan> LaunchPlanner::planTool(const DesktopTool& tool, const QStrin
         if (const std::optional<QByteArray> program = findOnPath(QByteArray(name.data(), qsizetype(name.size()))))
             return Planned::success(StartProgram{*program, arguments, folder});
     }
-    return Planned::failure(QStringLiteral("No program is installed to stand in for \"%1\". Looked on PATH for: %2.")
+    return Planned::failure(QCoreApplication::translate(
+        "LaunchPlanner", "No program is installed to stand in for \"%1\". Looked on PATH for: %2.")
                                 .arg(file, tried.join(QStringLiteral(", "))));
 }
 
@@ -232,6 +238,7 @@ QString describe(const LaunchPlan& plan)
     if (const auto* start = std::get_if<StartProgram>(&plan))
         return SlotCommandLine::join(QList<QByteArray>{start->program} + start->arguments);
     if (const auto* entry = std::get_if<StartEntry>(&plan))
-        return QStringLiteral("the desktop entry %1").arg(text(entry->pathOrId));
-    return QStringLiteral("opens %1").arg(std::get<OpenUrl>(plan).url.toDisplayString(QUrl::PreferLocalFile));
+        return QCoreApplication::translate("LaunchPlanner", "the desktop entry %1").arg(text(entry->pathOrId));
+    return QCoreApplication::translate("LaunchPlanner", "opens %1")
+        .arg(std::get<OpenUrl>(plan).url.toDisplayString(QUrl::PreferLocalFile));
 }

@@ -1,5 +1,7 @@
 #include "LaunchRequest.h"
 
+#include <QCoreApplication>
+
 LaunchRequest LaunchRequest::open(const QString& file, std::optional<QString> folder)
 {
     return {file, std::move(folder), {}};
@@ -12,10 +14,11 @@ LaunchRequest LaunchRequest::openWith(const QString& file, std::optional<QString
 
 QString describe(const LaunchRequest& request)
 {
-    const QString folder = request.folder ? QStringLiteral("in \"%1\"").arg(*request.folder)
-                                          : QStringLiteral("in no folder");
-    QString text = QStringLiteral("open \"%1\" %2").arg(request.file, folder);
+    const QString folder = request.folder
+        ? QCoreApplication::translate("LaunchRequest", "in \"%1\"").arg(*request.folder)
+        : QCoreApplication::translate("LaunchRequest", "in no folder");
+    QString text = QCoreApplication::translate("LaunchRequest", "open \"%1\" %2").arg(request.file, folder);
     for (const QUrl& document : request.documents)
-        text += QStringLiteral(" with \"%1\"").arg(document.toString());
+        text += QCoreApplication::translate("LaunchRequest", " with \"%1\"").arg(document.toString());
     return text;
 }

@@ -6,6 +6,7 @@
 #include "LaunchPlanner.h"
 #include "LaunchRequest.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QUrl>
@@ -77,7 +78,9 @@ void LinuxShell::openAddress(const QString& address)
     // User information in a site's address ("www.@evil.example") hides the
     // host it really names: no site of the list needs it.
     if (!url.isValid() || url.isRelative() || !url.userInfo().isEmpty()) {
-        m_errors.showError(QStringLiteral("Cannot open \"%1\": it is not a valid web address.").arg(address));
+        m_errors.showError(
+            QCoreApplication::translate("LinuxShell", "Cannot open \"%1\": it is not a valid web address.")
+                .arg(address));
         return;
     }
     carryOut(OpenUrl{url});
@@ -86,8 +89,8 @@ void LinuxShell::openAddress(const QString& address)
 void LinuxShell::carryOut(const OpenUrl& open)
 {
     if (!m_opener.openUrl(open.url)) {
-        m_errors.showError(
-            QStringLiteral("No application could be started to open \"%1\".").arg(open.url.toDisplayString()));
+        m_errors.showError(QCoreApplication::translate("LinuxShell", "No application could be started to open \"%1\".")
+                               .arg(open.url.toDisplayString()));
     }
 }
 

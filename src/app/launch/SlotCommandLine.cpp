@@ -1,5 +1,6 @@
 #include "SlotCommandLine.h"
 
+#include <QCoreApplication>
 
 namespace {
 
@@ -105,7 +106,8 @@ Result<QList<QByteArray>> SlotCommandLine::scan(QStringView text, Mode mode) con
         }
     }
     if (quoted)
-        return Result<QList<QByteArray>>::failure(QStringLiteral("a double quote is not closed"));
+        return Result<QList<QByteArray>>::failure(
+            QCoreApplication::translate("SlotCommandLine", "a double quote is not closed"));
     if (inWord)
         words << word;
     return Result<QList<QByteArray>>::success(std::move(words));

@@ -3,6 +3,7 @@
 #include "MemoMirror.h"
 #include "WordAt.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -15,6 +16,7 @@ SiteMemo::SiteMemo(QWidget* parent)
 {
     // One line of the site file is one line on screen.
     setLineWrapMode(QPlainTextEdit::NoWrap);
+    setTabChangesFocus(true);
 }
 
 QString SiteMemo::siteText() const
@@ -39,15 +41,30 @@ void SiteMemo::mouseDoubleClickEvent(QMouseEvent* event)
         QPlainTextEdit::mouseDoubleClickEvent(event);
         return;
     }
+    event->accept();
+    pickWordAt(cursorForPosition(event->position().toPoint()).position());
+}
+
+void SiteMemo::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QPlainTextEdit::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    pickWordAt(textCursor().position());
+}
+
+void SiteMemo::pickWordAt(qsizetype caret)
+{
     // Document positions count a line break as one character, as the plain
     // text does, so the span found in the text is a span of the document.
-    const qsizetype caret = cursorForPosition(event->position().toPoint()).position();
     const TextSpan word = wordAt(toPlainText(), caret);
     QTextCursor cursor(document());
     cursor.setPosition(static_cast<int>(word.start));
     cursor.setPosition(static_cast<int>(word.end()), QTextCursor::KeepAnchor);
     setTextCursor(cursor);
-    event->accept();
     emit doubleClicked();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QPlainTextEdit>
 
+class QKeyEvent;
 class QMouseEvent;
 
 namespace sites {
@@ -11,7 +12,10 @@ class MemoMirror;
 // The site list's editor. A double-click selects the word under the mouse by
 // white space alone (QPlainTextEdit's own choice stops at dots, which would cut
 // "example.com" in two) and then reports the double-click, so that whoever
-// listens sees the whole site name as the selection.
+// listens sees the whole site name as the selection. Enter does the same
+// with the word the cursor stands in, and reports a double-click too, so that
+// a site is picked alike from the keyboard. Tab and Shift+Tab move the focus
+// on: the list never takes a tab character.
 class SiteMemo : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -32,8 +36,12 @@ signals:
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Selects the word at the document position `caret` and reports the pick.
+    void pickWordAt(qsizetype caret);
+
     MemoMirror* m_mirror;
 };
 

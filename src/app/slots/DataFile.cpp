@@ -2,6 +2,7 @@
 
 #include "AtomicSave.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -51,7 +52,7 @@ Result<QByteArray> DataFile::load()
     if (!opened || file.error() != QFileDevice::NoError) {
         // Whether the file is there decides what the save may do with it.
         m_state = QFileInfo::exists(path()) ? LoadState::Unreadable : LoadState::Missing;
-        return Result<QByteArray>::failure(QStringLiteral("Cannot open file %1").arg(m_name));
+        return Result<QByteArray>::failure(QCoreApplication::translate("DataFile", "Cannot open file %1").arg(m_name));
     }
     m_state = LoadState::Loaded;
     return Result<QByteArray>::success(bytes);
@@ -60,12 +61,13 @@ Result<QByteArray> DataFile::load()
 Result<void> DataFile::save(const QByteArray& bytes)
 {
     if (m_state == LoadState::Unreadable) {
-        return Result<void>::failure(QStringLiteral("%1 was not saved: it could not be read when Dockrunner started, "
-                                              "so it is left as it was")
-                                   .arg(m_name));
+        return Result<void>::failure(QCoreApplication::translate("DataFile",
+            "%1 was not saved: it could not be read when Dockrunner started, "
+            "so it is left as it was")
+                                         .arg(m_name));
     }
     if (AtomicSave::replace(path(), bytes).failed())
-        return Result<void>::failure(QStringLiteral("Cannot create file %1").arg(m_name));
+        return Result<void>::failure(QCoreApplication::translate("DataFile", "Cannot create file %1").arg(m_name));
     AtomicSave::removeStaleTemporaries(path());
     return Result<void>::success();
 }

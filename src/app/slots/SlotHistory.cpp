@@ -5,6 +5,8 @@
 #include "SlotStore.h"
 #include "SlotTable.h"
 
+#include <QCoreApplication>
+
 SlotHistory::SlotHistory(SlotTable& table)
     : m_table(table)
 {
@@ -19,7 +21,7 @@ void SlotHistory::set(int slot, const SlotValues& values, const QString& what)
 
 void SlotHistory::clear(int slot)
 {
-    set(slot, SlotValues{}, QStringLiteral("Clear slot %1").arg(slot));
+    set(slot, SlotValues{}, QCoreApplication::translate("SlotHistory", "Clear slot %1").arg(slot));
 }
 
 void SlotHistory::move(SlotMove move)
@@ -27,5 +29,5 @@ void SlotHistory::move(SlotMove move)
     const auto inRange = [](int place) { return place >= 1 && place <= SlotStore::kSlots; };
     if (move.isNone() || !inRange(move.from) || !inRange(move.to))
         return;
-    m_stack.push(new MoveSlotCommand(m_table, move, QStringLiteral("Move slot %1 to %2").arg(move.from).arg(move.to)));
+    m_stack.push(new MoveSlotCommand(m_table, move, QCoreApplication::translate("SlotHistory", "Move slot %1 to %2").arg(move.from).arg(move.to)));
 }

@@ -8,6 +8,7 @@
 #include "SlotDropTarget.h"
 #include "SlotMenu.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -76,7 +77,7 @@ void SlotCommands::applyDrop(int slot, const SlotDrop& drop, const DroppedItem& 
         m_shell.execute(LaunchRequest::openWith(drop.values.program, drop.values.folder, {item.url}));
         return;
     }
-    m_history.set(slot, drop.values, QStringLiteral("Drop on slot %1").arg(slot));
+    m_history.set(slot, drop.values, QCoreApplication::translate("SlotCommands", "Drop on slot %1").arg(slot));
 }
 
 void SlotCommands::openFolder(int slot)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 class Shell;
@@ -10,6 +11,8 @@ class SlotRows;
 // and the command the shell would run (an empty slot's, where to fill it
 // in), a preset's the program that stands in for its Windows tool here.
 class SlotHints {
+    Q_DECLARE_TR_FUNCTIONS(SlotHints)
+
 public:
     explicit SlotHints(const Shell& shell);
 

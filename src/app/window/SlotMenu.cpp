@@ -4,6 +4,7 @@
 #include "SlotValues.h"
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QMenu>
 
@@ -18,16 +19,16 @@ struct Item {
 constexpr const char* kSlotProperty = "dockrunnerMenuSlot";
 constexpr const char* kKeyboardOnlyProperty = "dockrunnerMenuByKeyboardOnly";
 
-constexpr Item kStart{"start", "&Start", "system-run"};
-constexpr Item kEdit{"edit", "&Edit", "document-properties"};
-constexpr Item kOpenFolder{"openFolder", "Open its &folder", "folder-open"};
-constexpr Item kMoveUp{"moveUp", "Move &up", "go-up"};
-constexpr Item kMoveDown{"moveDown", "Move &down", "go-down"};
-constexpr Item kClear{"clear", "&Clear", "edit-clear"};
+constexpr Item kStart{"start", QT_TRANSLATE_NOOP("SlotMenu", "&Start"), "system-run"};
+constexpr Item kEdit{"edit", QT_TRANSLATE_NOOP("SlotMenu", "&Edit"), "document-properties"};
+constexpr Item kOpenFolder{"openFolder", QT_TRANSLATE_NOOP("SlotMenu", "Open its &folder"), "folder-open"};
+constexpr Item kMoveUp{"moveUp", QT_TRANSLATE_NOOP("SlotMenu", "Move &up"), "go-up"};
+constexpr Item kMoveDown{"moveDown", QT_TRANSLATE_NOOP("SlotMenu", "Move &down"), "go-down"};
+constexpr Item kClear{"clear", QT_TRANSLATE_NOOP("SlotMenu", "&Clear"), "edit-clear"};
 
 void add(QMenu* menu, const Item& item, bool enabled, std::function<void()> act)
 {
-    QAction* action = menu->addAction(QIcon::fromTheme(QString::fromLatin1(item.icon)), QString::fromLatin1(item.text));
+    QAction* action = menu->addAction(QIcon::fromTheme(QString::fromLatin1(item.icon)), QCoreApplication::translate("SlotMenu", item.text));
     action->setObjectName(QString::fromLatin1(item.name));
     action->setEnabled(enabled);
     QObject::connect(action, &QAction::triggered, menu, std::move(act));

@@ -1,14 +1,18 @@
 #include "TMainFrm.h"
 
+#include "AccessibleNames.h"
 #include "AfterFirstPaint.h"
 #include "AutoSave.h"
 #include "BackgroundSaver.h"
 #include "ButtonGround.h"
 #include "CaptionEdit.h"
+#include "EnterPresses.h"
+#include "FocusChain.h"
 #include "FirstRun.h"
 #include "GraphicLabel.h"
 #include "LaunchRequest.h"
 #include "MainShapeSettings.h"
+#include "PageKeys.h"
 #include "ReadableColor.h"
 #include "ScrollingCredits.h"
 #include "ShapeWidget.h"
@@ -21,10 +25,12 @@
 #include "SoundPlayer.h"
 #include "TabStrip.h"
 #include "TabbedNotebook.h"
+#include "WidgetRoleAccessible.h"
 #include "WindowKeys.h"
 #include "WindowLayout.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLineEdit>
@@ -53,6 +59,11 @@ QString numbered(const char* prefix, int k)
     return QString::fromLatin1(prefix) + QString::number(k);
 }
 
+QString layoutText(const char* text)
+{
+    return QCoreApplication::translate("WindowLayout", text);
+}
+
 } // namespace
 
 TMainFrm::TMainFrm(Shell& shell, ErrorReporter& errors, content::SoundPlayer& sound, const QString& dataFolder,
@@ -69,6 +80,8 @@ TMainFrm::TMainFrm(Shell& shell, ErrorReporter& errors, content::SoundPlayer& so
     , m_rows(m_slots, [this](int k) { slotChanged(k); })
     , m_hints(shell)
 {
+    // Before any widget's interface is asked for.
+    WidgetRoleAccessible::install();
     setObjectName(QStringLiteral("MainFrm"));
     setWindowTitle(QString::fromLatin1(kTitle));
     setFont(m_fonts.font(kWindowFont));
@@ -87,6 +100,7 @@ TMainFrm::TMainFrm(Shell& shell, ErrorReporter& errors, content::SoundPlayer& so
     connect(keys, &WindowKeys::f10Pressed, this, [this](Qt::KeyboardModifiers shift) { FormKeyDown(Qt::Key_F10, shift); });
     connect(keys, &WindowKeys::slotKeyPressed, this, &TMainFrm::BClick);
     startSavingAsYouGo();
+    connectKeyboard();
     FormCreate();
     // Only now: showing what the file holds is no change.
     for (int k = 1; k <= SlotStore::kSlots; ++k) {
@@ -112,12 +126,14 @@ QFrame* TMainFrm::buildColumn(const char* name)
     return panel;
 }
 
-// A speed button: it never takes the keyboard focus from the control that has it.
+// A speed button: a click leaves the keyboard focus where it was; Tab
+// reaches it, and Space or Enter press it.
 QToolButton* TMainFrm::speedButton(QWidget* parent, const QString& name, const FontSpec& font)
 {
     auto* button = new QToolButton(parent);
     button->setObjectName(name);
-    button->setFocusPolicy(Qt::NoFocus);
+    button->setFocusPolicy(Qt::TabFocus);
+    EnterPresses::add(button);
     button->setFont(m_fonts.font(font));
     return button;
 }
@@ -138,7 +154,8 @@ void TMainFrm::buildPresetButtons()
     for (int k = 1; k <= static_cast<int>(kPresets.size()); ++k) {
         const PresetButton& preset = kPresets[k - 1];
         QToolButton* button = speedButton(m_presetColumn, numbered("SP", k), kPresetButtonFont);
-        button->setText(QString::fromLatin1(preset.caption));
+        button->setText(QCoreApplication::translate("Preset", preset.caption));
+        button->setAccessibleName(AccessibleNames::preset(button->text()));
         button->setAutoRaise(true);
         place(button, {kPresetLeft, preset.top, kPresetWidth, preset.height});
         connect(button, &QToolButton::clicked, this, [this, k] { SPClick(k); });
@@ -153,13 +170,18 @@ void TMainFrm::connectSlotExtras()
     new AfterFirstPaint(this, [this] {
         m_icons->start();
         completeWindow();
+        m_descriptions.describeAll();
     });
     m_slotCommands = new SlotCommands(m_rows, m_shell, {[this](int k) { BClick(k); }, [this](int k) { configureSlot(k); }},
                                       m_slotButtons, this);
     for (int k = 1; k <= SlotStore::kSlots; ++k) {
         const SlotRows::Row& row = m_rows.row(k);
-        for (QLineEdit* edit : {row.exe, row.path})
-            connect(edit, &QLineEdit::editingFinished, this, [this, k] { m_icons->refresh(k); });
+        for (QLineEdit* edit : {row.exe, row.path}) {
+            connect(edit, &QLineEdit::editingFinished, this, [this, k] {
+                m_icons->refresh(k);
+                m_descriptions.describeSlot(k);
+            });
+        }
     }
 }
 
@@ -167,6 +189,30 @@ void TMainFrm::slotChanged(int k)
 {
     nameKeyUp(k);
     m_icons->refresh(k);
+    m_descriptions.describeSlot(k);
+}
+
+void TMainFrm::connectKeyboard()
+{
+    new PageKeys(this, m_notebook->tabs());
+    orderFocus();
+}
+
+void TMainFrm::orderFocus()
+{
+    QList<QWidget*> chain(m_slotButtons.cbegin(), m_slotButtons.cend());
+    chain << m_notebook->tabs();
+    for (int k = 1; k <= SlotStore::kSlots; ++k) {
+        const SlotRows::Row& row = m_rows.row(k);
+        chain << row.name << row.exe << row.path;
+    }
+    // The panel above the site list takes the focus after a pick, so that
+    // Tab then leads to the address button below it.
+    chain << m_credits << m_addressPanel << m_addressButton;
+    if (m_siteMemo)
+        chain << m_siteMemo;
+    chain.append(QList<QWidget*>(m_presetButtons.cbegin(), m_presetButtons.cend()));
+    FocusChain::link(chain);
 }
 
 void TMainFrm::startSavingAsYouGo()
@@ -200,7 +246,7 @@ void TMainFrm::buildPages()
 
     m_closer = speedButton(m_notebook->page(Page::Main), QStringLiteral("closer"), kSlotButtonFont);
     m_closer->setText(QString::fromLatin1(kCloserCaption));
-    m_closer->setToolTip(QString::fromLatin1(kCloserHint));
+    m_closer->setToolTip(layoutText(kCloserHint));
     place(m_closer, kCloser);
     m_closer->hide();
     connect(m_closer, &QToolButton::clicked, this, &TMainFrm::closerClick);
@@ -219,6 +265,7 @@ void TMainFrm::completeWindow()
     buildMainPage(m_notebook->page(Page::Main));
     buildSiteMemo(m_notebook->page(Page::WebSites));
     buildLister(m_notebook->page(Page::Exit));
+    orderFocus();
 }
 
 void TMainFrm::buildMainPage(QWidget* page)
@@ -227,12 +274,14 @@ void TMainFrm::buildMainPage(QWidget* page)
     layout->setContentsMargins(0, 0, 0, 0);
     m_shape = new qtshape::ShapeWidget(page);
     m_shape->setObjectName(QStringLiteral("jvShape1"));
+    m_shape->setAccessibleName(AccessibleNames::mainPicture());
     for (const QString& failed : content::applySettings(*m_shape, content::MainShapeSettings))
         qWarning("Dockrunner: jvShape1 does not take %s", qUtf8Printable(failed));
     layout->addWidget(m_shape);
 
     m_title = new content::GraphicLabel(page);
     m_title->setObjectName(QStringLiteral("grand"));
+    m_title->setAccessibleName(QString::fromLatin1(kTitle));
     m_title->move(kGrand.left, kGrand.top);
     m_title->raise();
     showAtOnce(page, {m_shape, m_title});
@@ -259,7 +308,7 @@ void TMainFrm::buildWebSitesPage(QWidget* page)
     m_addressButton = speedButton(m_addressPanel, QStringLiteral("topper"), kSitesFont);
     place(m_addressButton, kTopper);
     // Qt breaks a tooltip's lines at LF alone and would show the CR.
-    m_addressButton->setToolTip(QString::fromLatin1(kTopperHint).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    m_addressButton->setToolTip(layoutText(kTopperHint).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     m_addressButton->setText(sites::buildAddress(QString::fromLatin1(kDefaultSite)));
     setAddressColor(Qt::black);
     connect(m_addressButton, &QToolButton::clicked, this, &TMainFrm::topperClick);
@@ -384,12 +433,17 @@ void TMainFrm::buildConfigurePage(QWidget* page)
         QLineEdit* exe = unlimited(placed(new QLineEdit(page), kExecutableColumn, k));
         QLineEdit* path = unlimited(placed(new QLineEdit(page), kFolderColumn, k));
         m_rows.setRow(k, {name, exe, path});
+        name->setAccessibleName(AccessibleNames::slotEdit(k, SlotField::Caption));
+        exe->setAccessibleName(AccessibleNames::slotEdit(k, SlotField::Executable));
+        path->setAccessibleName(AccessibleNames::slotEdit(k, SlotField::Folder));
     }
 }
 
 void TMainFrm::FormCreate()
 {
     collapse();
+    // The keyboard starts where the eye does: the first slot.
+    m_slotButtons[0]->setFocus(Qt::OtherFocusReason);
     if (FirstRun::appliesTo(m_dataFolder)) {
         showSites(FirstRun::exampleSiteList());
         return;
@@ -435,6 +489,8 @@ void TMainFrm::expand()
     }
     move(WindowPlacement::expanded(screen()->geometry(), frameGeometry()));
     setWindowTitle(QString::fromLatin1(kExpandedCaption));
+    // Shown only now: Tab and the page keys reach the page area while it shows.
+    m_notebook->show();
 }
 
 void TMainFrm::collapse()
@@ -443,7 +499,9 @@ void TMainFrm::collapse()
     centreOnScreen();
     // The frame is only known once the window is shown: centre again then.
     m_placement.collapsed(isVisible());
-    setWindowTitle(QString::fromLatin1(kCollapsedCaption));
+    setWindowTitle(layoutText(kCollapsedCaption));
+    // The columns cover the page area; hidden, it takes no Tab and no page key.
+    m_notebook->hide();
 }
 
 void TMainFrm::closerClick()
@@ -495,6 +553,7 @@ void TMainFrm::SPClick(int k)
 void TMainFrm::nameKeyUp(int k)
 {
     m_slotButtons[k - 1]->setText(m_rows.text(k, SlotField::Caption));
+    m_descriptions.nameSlot(k);
 }
 
 void TMainFrm::Memo1DblClick()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ButtonDescriptions.h"
 #include "FailureReport.h"
 #include "InstalledFonts.h"
 #include "SiteFile.h"
@@ -128,6 +129,10 @@ private:
     // Changes reach the files about a second after the last one; the window
     // reports each one as changed once its loaded text is in.
     void startSavingAsYouGo();
+    // What the keyboard and assistive technology need beyond what shows.
+    void connectKeyboard();
+    // Tab's way through the window: slots, page tabs, the page, presets.
+    void orderFocus();
 
     void loadSlots();
     void loadSites();
@@ -153,6 +158,7 @@ private:
     QToolButton* m_closer = nullptr;
     std::array<QToolButton*, SlotStore::kSlots> m_slotButtons{};
     std::array<QToolButton*, WindowLayout::kPresets.size()> m_presetButtons{};
+    ButtonDescriptions m_descriptions{m_hints, m_rows, m_slotButtons, m_presetButtons};
     qtshape::ShapeWidget* m_shape = nullptr;
     content::GraphicLabel* m_title = nullptr;
     content::ScrollingCredits* m_credits = nullptr;

@@ -1,17 +1,26 @@
 #include "TabStrip.h"
 
+#include "TabStripAccessible.h"
+
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyleOptionTab>
 #include <QStylePainter>
 
-TabStrip::TabStrip(const QStringList& captions, int perRow, int rowHeight, QWidget* parent)
+TabStrip::TabStrip(const QStringList& labels, int perRow, int rowHeight, QWidget* parent)
     : QWidget(parent)
-    , m_captions(captions)
     , m_perRow(perRow)
     , m_rowHeight(rowHeight)
 {
+    for (const QString& label : labels)
+        m_labels << TabLabel::parse(label);
     setFocusPolicy(Qt::StrongFocus);
+    static const bool listed = [] {
+        QAccessible::installFactory(TabStripAccessible::factory);
+        return true;
+    }();
+    Q_UNUSED(listed);
 }
 
 int TabStrip::rows() const
@@ -30,7 +39,63 @@ void TabStrip::setCurrentIndex(int index)
         return;
     m_current = index;
     update();
+    announceCurrent();
     emit currentChanged(index);
+}
+
+void TabStrip::activate(int index)
+{
+    setCurrentIndex(index);
+    emit clicked();
+}
+
+void TabStrip::announceCurrent()
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessible::State selected;
+    selected.selected = true;
+    QAccessibleStateChangeEvent change(this, selected);
+    change.setChild(m_current);
+    QAccessible::updateAccessibility(&change);
+    if (hasFocus()) {
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        focus.setChild(m_current);
+        QAccessible::updateAccessibility(&focus);
+    }
+}
+
+void TabStrip::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+    announceCurrent();
+}
+
+int TabStrip::mnemonicTab(int key) const
+{
+    for (int i = 0; i < count(); ++i) {
+        if (!m_labels[i].key.isNull() && m_labels[i].key == QChar(key).toUpper())
+            return i;
+    }
+    return -1;
+}
+
+bool TabStrip::pageKey(const QKeyEvent& event)
+{
+    const Qt::KeyboardModifiers mods = event.modifiers() & ~Qt::KeypadModifier;
+    int index = -1;
+    if (mods == Qt::ControlModifier && event.key() == Qt::Key_PageUp)
+        index = (m_current + count() - 1) % count();
+    else if (mods == Qt::ControlModifier && event.key() == Qt::Key_PageDown)
+        index = (m_current + 1) % count();
+    else if (mods == Qt::AltModifier)
+        index = mnemonicTab(event.key());
+    if (index < 0)
+        return false;
+    setFocus(Qt::ShortcutFocusReason);
+    activate(index);
+    return true;
 }
 
 QRect TabStrip::tabRect(int index) const
@@ -59,7 +124,7 @@ void TabStrip::paintEvent(QPaintEvent*)
         option.initFrom(this);
         option.shape = QTabBar::RoundedNorth;
         option.rect = tabRect(i);
-        option.text = m_captions[i];
+        option.text = m_labels[i].shown;
         option.position = QStyleOptionTab::Middle;
         option.state &= ~QStyle::State_HasFocus;
         if (i == m_current) {
@@ -78,8 +143,7 @@ void TabStrip::mousePressEvent(QMouseEvent* event)
         QWidget::mousePressEvent(event);
         return;
     }
-    setCurrentIndex(index);
-    emit clicked();
+    activate(index);
 }
 
 void TabStrip::keyPressEvent(QKeyEvent* event)
@@ -98,6 +162,5 @@ void TabStrip::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
         return;
     }
-    setCurrentIndex((m_current + step + count()) % count());
-    emit clicked();
+    activate((m_current + step + count()) % count());
 }

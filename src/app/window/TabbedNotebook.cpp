@@ -3,23 +3,24 @@
 #include "TabStrip.h"
 #include "WindowLayout.h"
 
+#include <QCoreApplication>
 #include <QStackedWidget>
 
 namespace {
 
-QStringList pageCaptions()
+QStringList pageLabels()
 {
-    QStringList captions;
+    QStringList labels;
     for (const WindowLayout::PageCaption& row : WindowLayout::kPageCaptions)
-        captions << QString::fromLatin1(row.caption);
-    return captions;
+        labels << QCoreApplication::translate("Page", row.label);
+    return labels;
 }
 
 } // namespace
 
 TabbedNotebook::TabbedNotebook(int tabsPerRow, int tabRowHeight, int pageMargin, QWidget* parent)
     : QWidget(parent)
-    , m_tabs(new TabStrip(pageCaptions(), tabsPerRow, tabRowHeight, this))
+    , m_tabs(new TabStrip(pageLabels(), tabsPerRow, tabRowHeight, this))
     , m_stack(new QStackedWidget(this))
     , m_pageMargin(pageMargin)
 {

@@ -2,6 +2,8 @@
 
 #include "Page.h"
 
+#include <QtGlobal>
+
 #include <array>
 #include <cstddef>
 
@@ -25,7 +27,8 @@ struct FontSpec {
 };
 
 inline constexpr const char* kTitle = "Dockrunner";
-inline constexpr const char* kCollapsedCaption = "F10 to Open";
+// Translated as "WindowLayout", as are the hints below.
+inline constexpr const char* kCollapsedCaption = QT_TRANSLATE_NOOP("WindowLayout", "F10 to Open");
 inline constexpr const char* kExpandedCaption = "Dockrunner";
 
 // Client sizes: the collapsed width is the two button columns side by side.
@@ -45,18 +48,23 @@ inline constexpr Box kTabber{kColumnWidth, 0, kExpandedWidth - kCollapsedWidth, 
 inline constexpr int kTabsPerRow = 3;
 inline constexpr int kTabRowHeight = 19;
 inline constexpr int kPageMargin = 4;
-// The tabs' captions, a row for each page in the order of `Page`.
+// The tabs' captions, a row for each page in the order of `Page`: the
+// caption names the page (its object, its screenshot) in every language;
+// the label is what the tab shows, translated, with its key after the "&":
+// Alt and that letter open the page. The tabs' font is underlined whole, so
+// the key's own underline cannot show; the letters are in the README.
 struct PageCaption {
     Page page;
     const char* caption;
+    const char* label;
 };
 inline constexpr std::array kPageCaptions{
-    PageCaption{Page::Main, "Main"},
-    PageCaption{Page::Configure, "Configure"},
-    PageCaption{Page::Help, "Help"},
-    PageCaption{Page::WebSites, "Web Sites"},
-    PageCaption{Page::CloseUp, "Close up"},
-    PageCaption{Page::Exit, "Exit"},
+    PageCaption{Page::Main, "Main", QT_TRANSLATE_NOOP("Page", "&Main")},
+    PageCaption{Page::Configure, "Configure", QT_TRANSLATE_NOOP("Page", "&Configure")},
+    PageCaption{Page::Help, "Help", QT_TRANSLATE_NOOP("Page", "&Help")},
+    PageCaption{Page::WebSites, "Web Sites", QT_TRANSLATE_NOOP("Page", "&Web Sites")},
+    PageCaption{Page::CloseUp, "Close up", QT_TRANSLATE_NOOP("Page", "Close &up")},
+    PageCaption{Page::Exit, "Exit", QT_TRANSLATE_NOOP("Page", "E&xit")},
 };
 static_assert(kPageCaptions.size() == kPageCount, "a caption for every page");
 constexpr bool pageCaptionsInOrder()
@@ -72,10 +80,15 @@ constexpr const char* pageCaption(Page page)
 {
     return kPageCaptions[static_cast<std::size_t>(pageIndex(page))].caption;
 }
+// Untranslated, for QCoreApplication::translate("Page", ...).
+constexpr const char* pageLabel(Page page)
+{
+    return kPageCaptions[static_cast<std::size_t>(pageIndex(page))].label;
+}
 
 inline constexpr Box kCloser{260, 572, 23, 22};
 inline constexpr const char* kCloserCaption = "C";
-inline constexpr const char* kCloserHint = "Close up";
+inline constexpr const char* kCloserHint = QT_TRANSLATE_NOOP("WindowLayout", "Close up");
 
 inline constexpr int kHintDelayMs = 10;
 
@@ -90,7 +103,7 @@ inline constexpr Box kHelper{-5, 0, 530, 617};
 inline constexpr int kPanel3Height = 53;
 inline constexpr int kPanel3Bevel = 3;
 inline constexpr Box kTopper{8, 12, 509, 29};
-inline constexpr const char* kTopperHint = "Click to GoTo\r\nWebsite";
+inline constexpr const char* kTopperHint = QT_TRANSLATE_NOOP("WindowLayout", "Click to GoTo\r\nWebsite");
 inline constexpr const char* kDefaultSite = "example.org";
 inline constexpr FontSpec kSitesFont{"Arial Black", 16, true, true};
 inline constexpr Box kLister{16, 36, 397, 529};
@@ -104,7 +117,7 @@ constexpr Box slotButton(int k)
 
 // The right column: the preset buttons SP1 ... SP8 and the Windows tool each opens.
 struct PresetButton {
-    const char* caption; // a line break shows the caption on two lines
+    const char* caption; // translated as "Preset"; a line break shows it on two lines
     int top;
     int height;
     const char* file;
@@ -112,14 +125,14 @@ struct PresetButton {
 inline constexpr int kPresetLeft = 8;
 inline constexpr int kPresetWidth = 133;
 inline constexpr std::array<PresetButton, 8> kPresets{{
-    {"NotePad", 8, 81, "notepad.exe"},
-    {"Windows\nExplorer", 89, 81, "explorer.exe"},
-    {"Paint", 170, 81, "mspaint.exe"},
-    {"Internet\nExplorer", 251, 81, "iexplore.exe"},
-    {"Calculator", 332, 81, "calc.exe"},
-    {"Character\nMap", 413, 81, "charmap.exe"},
-    {"On Screen\nKeyboard", 494, 81, "osk.exe"},
-    {"Control\nPanel", 574, 77, "control.exe"},
+    {QT_TRANSLATE_NOOP("Preset", "NotePad"), 8, 81, "notepad.exe"},
+    {QT_TRANSLATE_NOOP("Preset", "Windows\nExplorer"), 89, 81, "explorer.exe"},
+    {QT_TRANSLATE_NOOP("Preset", "Paint"), 170, 81, "mspaint.exe"},
+    {QT_TRANSLATE_NOOP("Preset", "Internet\nExplorer"), 251, 81, "iexplore.exe"},
+    {QT_TRANSLATE_NOOP("Preset", "Calculator"), 332, 81, "calc.exe"},
+    {QT_TRANSLATE_NOOP("Preset", "Character\nMap"), 413, 81, "charmap.exe"},
+    {QT_TRANSLATE_NOOP("Preset", "On Screen\nKeyboard"), 494, 81, "osk.exe"},
+    {QT_TRANSLATE_NOOP("Preset", "Control\nPanel"), 574, 77, "control.exe"},
 }};
 
 // The "Configure" page: one row of caption, executable and folder edit per slot.

@@ -18,9 +18,11 @@
 #include "SignalWatcher.h"
 #include "StoredSound.h"
 #include "TMainFrm.h"
+#include "UserLanguage.h"
 #include "WindowLayout.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QDir>
 #include <QDirIterator>
 #include <QFont>
@@ -162,6 +164,8 @@ int runLauncher(int argc, char* argv[], const Start& start)
     InstanceServer instances;
     listenForLaterStarts(instances, start);
 
+    // Before anything that shows a text: each is translated when it is made.
+    const UserLanguage language(QLocale::system(), UserLanguage::folderBesideProgram());
     MessageBoxReporter errors;
     LinuxShell shell(errors, start.childEnvironment);
     // Loads the audio plugin on the first play.

@@ -1,8 +1,14 @@
 #include "CreditsCycle.h"
+#include "CreditsPace.h"
 #include "HelpText.h"
 #include "ScrollingCredits.h"
 
 #include <QAbstractEventDispatcher>
+#include <QAccessible>
+#include <QAccessibleTextInterface>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QWheelEvent>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTest>
@@ -43,6 +49,12 @@ private slots:
     void panelRunsATimerOnlyWhileVisible();
     void panelOnAHiddenTabRunsNoTimer();
     void screenAfterStepsIsAFreshPaintOfTheSameMoment();
+    void readerActionsHoldTheTextThenItMovesOn_data();
+    void readerActionsHoldTheTextThenItMovesOn();
+    void scrollingBackBeforeTheStartWrapsToTheEndOfAPass();
+    void wheelKeysAndDragMoveTheTextAndHomeShowsTheFirstLine();
+    void aHeldTextRunsNoStepTimerAndMovesOnByItself();
+    void theTextIsReadableWholeByAssistiveTechnology();
 };
 
 void CreditsTest::theTextShowsEveryLineInOrderCentredInItsOwnRows()
@@ -181,6 +193,158 @@ void CreditsTest::screenAfterStepsIsAFreshPaintOfTheSameMoment()
         const QImage onScreen = Opaque(shown.screen()->grabWindow(shown.winId()).toImage());
         QVERIFY2(onScreen == Opaque(fresh.grab().toImage()), qPrintable(QString("step %1").arg(step)));
     }
+}
+
+namespace {
+
+// A reader's action on the pace at a moment: a hold (0 steps, not `to`), a
+// move by `steps`, or a move to `steps`.
+struct PaceAction {
+    qint64 atMs;
+    qint64 steps;
+    bool to;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(QList<PaceAction>)
+
+void CreditsTest::readerActionsHoldTheTextThenItMovesOn_data()
+{
+    QTest::addColumn<QList<PaceAction>>("actions");
+    QTest::addColumn<qint64>("atMs");
+    QTest::addColumn<qint64>("steps");
+    constexpr qint64 resume = CreditsPace::kResumeMs;
+    QTest::newRow("untouched: a step each 50 ms") << QList<PaceAction>{} << qint64(1025) << qint64(20);
+    QTest::newRow("held where it stood") << QList<PaceAction>{{1000, 0, false}} << 1000 + resume - 1 << qint64(20);
+    QTest::newRow("moves on after the wait, from where it stood")
+        << QList<PaceAction>{{1000, 0, false}} << 1000 + resume + 100 << qint64(22);
+    QTest::newRow("moved back 15 lines' worth and held")
+        << QList<PaceAction>{{1000, -300, false}} << qint64(2000) << qint64(-280);
+    QTest::newRow("each action restarts the wait")
+        << QList<PaceAction>{{1000, 10, false}, {3500, 10, false}} << 1000 + resume + 200 << qint64(40);
+    QTest::newRow("put at a step, then moving on")
+        << QList<PaceAction>{{5000, 7, true}} << 5000 + resume + 50 << qint64(8);
+}
+
+void CreditsTest::readerActionsHoldTheTextThenItMovesOn()
+{
+    QFETCH(QList<PaceAction>, actions);
+    QFETCH(qint64, atMs);
+    QFETCH(qint64, steps);
+    CreditsPace pace;
+    for (const PaceAction& action : actions) {
+        if (action.to)
+            pace.moveTo(action.atMs, action.steps);
+        else
+            pace.move(action.atMs, action.steps);
+    }
+    QCOMPARE(pace.stepsAt(atMs), steps);
+    QCOMPARE(pace.isHeld(atMs), !actions.isEmpty() && atMs < actions.back().atMs + CreditsPace::kResumeMs);
+}
+
+void CreditsTest::scrollingBackBeforeTheStartWrapsToTheEndOfAPass()
+{
+    const CreditsCycle cycle{600, 1400};
+    QCOMPARE(cycle.topAfter(0), 600);
+    QCOMPARE(cycle.topAfter(-1), -1399); // the last row of the text, at the top
+    QCOMPARE(cycle.topAfter(-2001), 600 - 1999);
+    QCOMPARE(cycle.topAfter(cycle.stepsTo(1)), 1);
+}
+
+void CreditsTest::wheelKeysAndDragMoveTheTextAndHomeShowsTheFirstLine()
+{
+    ClockedCredits credits;
+    credits.resize(530, 617);
+    const int pitch = credits.linePitch();
+    credits.now = 10'000; // 200 steps up
+    QCOMPARE(credits.textTop(), 617 - 200);
+
+    // The pointer moving over the text holds it where it stands.
+    QMouseEvent hover(QEvent::MouseMove, QPointF(100, 300), credits.mapToGlobal(QPointF(100, 300)), Qt::NoButton,
+                      Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&credits, &hover);
+    QVERIFY(credits.isHeld());
+    credits.now += 1000;
+    QCOMPARE(credits.textTop(), 617 - 200);
+
+    QTest::keyClick(&credits, Qt::Key_Down);
+    QCOMPARE(credits.textTop(), 617 - 200 - pitch);
+    QTest::keyClick(&credits, Qt::Key_Up);
+    QTest::keyClick(&credits, Qt::Key_Up);
+    QCOMPARE(credits.textTop(), 617 - 200 + pitch);
+    QTest::keyClick(&credits, Qt::Key_PageDown);
+    QCOMPARE(credits.textTop(), 617 - 200 + pitch - (615 - pitch)); // a view less a line
+    QTest::keyClick(&credits, Qt::Key_Home);
+    QCOMPARE(credits.textTop(), 1); // the first line just inside the border
+    QVERIFY(credits.isHeld());
+
+    // A notch of the wheel towards the reader: three lines on.
+    QWheelEvent notch(QPointF(10, 10), credits.mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&credits, &notch);
+    QCOMPARE(credits.textTop(), 1 - 3 * pitch);
+
+    // The text follows a drag: 40 pixels down brings 40 rows back.
+    QTest::mousePress(&credits, Qt::LeftButton, {}, QPoint(100, 300));
+    QMouseEvent drag(QEvent::MouseMove, QPointF(100, 340), credits.mapToGlobal(QPointF(100, 340)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&credits, &drag);
+    QCOMPARE(credits.textTop(), 1 - 3 * pitch + 40);
+
+    // Held for the wait, then on from there.
+    credits.now += CreditsPace::kResumeMs - 1;
+    QCOMPARE(credits.textTop(), 1 - 3 * pitch + 40);
+    credits.now += 1 + 10 * CreditsCycle::kStepMs;
+    QCOMPARE(credits.textTop(), 1 - 3 * pitch + 40 - 10);
+}
+
+void CreditsTest::aHeldTextRunsNoStepTimerAndMovesOnByItself()
+{
+    ScrollingCredits credits;
+    credits.resize(530, 617);
+    credits.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&credits));
+    QTRY_VERIFY(credits.isAnimating());
+
+    QTest::keyClick(&credits, Qt::Key_Down);
+    QVERIFY(credits.isHeld());
+    QVERIFY(!credits.isAnimating());
+    QCOMPARE(TimersOf(&credits), 1); // the one wake-up
+    const int heldTop = credits.textTop();
+    QTest::qWait(300);
+    QCOMPARE(credits.textTop(), heldTop);
+
+    // Hidden while held: nothing wakes it.
+    credits.hide();
+    QCOMPARE(TimersOf(&credits), 0);
+    credits.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&credits));
+    QVERIFY(!credits.isAnimating());
+
+    QTRY_VERIFY_WITH_TIMEOUT(credits.isAnimating(), int(CreditsPace::kResumeMs) + 2000);
+    QVERIFY(!credits.isHeld());
+    QTRY_VERIFY(credits.textTop() < heldTop);
+    QCOMPARE(TimersOf(&credits), 1);
+}
+
+void CreditsTest::theTextIsReadableWholeByAssistiveTechnology()
+{
+    ScrollingCredits credits;
+    credits.resize(530, 617);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&credits);
+    QVERIFY(accessible);
+    QAccessibleTextInterface* text = accessible->textInterface();
+    QVERIFY(text);
+    const QString whole = text->text(0, text->characterCount());
+    QCOMPARE(whole.split(QLatin1Char('\n')).size(), qsizetype(HelpLines.size()));
+    QVERIFY(whole.startsWith(QLatin1String("Dockrunner\nVersion\n1.00\n")));
+    QVERIFY(whole.contains(QLatin1String("Type  Notepad  in the left hand box.")));
+    QVERIFY(whole.endsWith(QLatin1String("Http://www.example.org/dockrunner")));
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Help text"));
+    // Wherever the scroll stands.
+    QTest::keyClick(&credits, Qt::Key_PageDown);
+    QCOMPARE(text->text(0, text->characterCount()), whole);
 }
 
 QTEST_MAIN(CreditsTest)

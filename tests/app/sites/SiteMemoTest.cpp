@@ -3,6 +3,7 @@
 
 #include "TestFiles.h"
 
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,25 +17,35 @@ using sites::SiteMemo;
 class SiteMemoTest : public QObject {
     Q_OBJECT
 private slots:
-    void doubleClickSelectsTheWholeSiteName_data();
-    void doubleClickSelectsTheWholeSiteName();
+    void aPickSelectsTheWholeSiteName_data();
+    void aPickSelectsTheWholeSiteName();
+    void tabLeavesTheListAndTypesNothing();
     void anUneditedLineComesBackByteForByteWhateverItHolds_data();
     void anUneditedLineComesBackByteForByteWhateverItHolds();
     void theSiteTextFollowsEveryKindOfEdit();
 };
 
-void SiteMemoTest::doubleClickSelectsTheWholeSiteName_data()
+void SiteMemoTest::aPickSelectsTheWholeSiteName_data()
 {
+    QTest::addColumn<bool>("byEnter");
     QTest::addColumn<int>("line");
     QTest::addColumn<int>("column");
     QTest::addColumn<QString>("selected");
-    QTest::newRow("on a dot") << 0 << 4 << "news.example.org/path";
-    QTest::newRow("after a hyphen, second line") << 1 << 4 << "my-site.net";
-    QTest::newRow("on a blank") << 2 << 2 << "";
+    for (const bool byEnter : {false, true}) {
+        const char* gesture = byEnter ? "Enter" : "double-click";
+        QTest::addRow("%s on a dot", gesture) << byEnter << 0 << 4 << "news.example.org/path";
+        QTest::addRow("%s after a hyphen, second line", gesture) << byEnter << 1 << 4 << "my-site.net";
+        // The cursor between two blanks; a click on the first blank's middle.
+        QTest::addRow("%s on a blank", gesture) << byEnter << 2 << (byEnter ? 3 : 2) << "";
+    }
+    QTest::newRow("Enter just after a word") << true << 2 << 2 << "ab";
+    QTest::newRow("Enter at a line's start") << true << 1 << 0 << "my-site.net";
+    QTest::newRow("Enter at a line's end") << true << 0 << 21 << "news.example.org/path";
 }
 
-void SiteMemoTest::doubleClickSelectsTheWholeSiteName()
+void SiteMemoTest::aPickSelectsTheWholeSiteName()
 {
+    QFETCH(bool, byEnter);
     QFETCH(int, line);
     QFETCH(int, column);
     QFETCH(QString, selected);
@@ -55,9 +66,33 @@ void SiteMemoTest::doubleClickSelectsTheWholeSiteName()
     QString selectionWhenSignalled = "<no signal>";
     connect(&memo, &SiteMemo::doubleClicked, &memo,
             [&] { selectionWhenSignalled = memo.textCursor().selectedText(); });
-    QTest::mouseDClick(memo.viewport(), Qt::LeftButton, {}, point);
+    if (byEnter) {
+        at.movePosition(QTextCursor::Left);
+        memo.setTextCursor(at);
+        QTest::keyClick(&memo, Qt::Key_Return);
+    } else {
+        QTest::mouseDClick(memo.viewport(), Qt::LeftButton, {}, point);
+    }
 
     QCOMPARE(selectionWhenSignalled, selected);
+    QCOMPARE(memo.document()->blockCount(), 3); // Enter broke no line
+}
+
+void SiteMemoTest::tabLeavesTheListAndTypesNothing()
+{
+    QWidget window;
+    auto* memo = new SiteMemo(&window);
+    auto* next = new QLineEdit(&window);
+    memo->setPlainText("example.org\nkept.org");
+    window.show();
+    memo->setFocus();
+    QCOMPARE(window.focusWidget(), memo);
+
+    QTest::keyClick(memo, Qt::Key_Tab);
+    QCOMPARE(window.focusWidget(), next);
+    QTest::keyClick(next, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(window.focusWidget(), memo);
+    QCOMPARE(memo->siteText(), QStringLiteral("example.org\nkept.org"));
 }
 
 void SiteMemoTest::anUneditedLineComesBackByteForByteWhateverItHolds_data()

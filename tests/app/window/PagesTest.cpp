@@ -99,6 +99,16 @@ struct SitesPage : Launcher {
         const QPoint point((left.center().x() + edit->cursorRect(at).center().x()) / 2, left.center().y());
         QTest::mouseDClick(edit->viewport(), Qt::LeftButton, {}, point);
     }
+
+    // Enter with the cursor before the character at (line, column).
+    void enterAt(int line, int column)
+    {
+        sites::SiteMemo* edit = memo();
+        QTextCursor at(edit->document()->findBlockByNumber(line));
+        at.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, column);
+        edit->setTextCursor(at);
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
 };
 
 qsizetype timersOf(QObject* object)
@@ -112,28 +122,38 @@ class PagesTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void doubleClickingASiteName_data()
+    // A site is picked by a double-click on it or by Enter in it, alike.
+    void pickingASiteName_data()
     {
+        QTest::addColumn<bool>("byEnter");
         QTest::addColumn<int>("line");
         QTest::addColumn<int>("column");
-        QTest::addColumn<QString>("site"); // empty: the double-click is not accepted
-        QTest::newRow("dots and slashes belong to the name") << 1 << 9 << "news.example.org/path";
-        QTest::newRow("a hyphen belongs to the name") << 2 << 3 << "my-site.net";
-        QTest::newRow("the name's last character") << 0 << 7 << "zeta.org";
-        QTest::newRow("five characters are enough") << 4 << 0 << "abcde";
-        QTest::newRow("four characters are not") << 3 << 2 << "";
-        QTest::newRow("a short word among blanks") << 5 << 0 << "";
-        QTest::newRow("blanks between words") << 5 << 3 << "";
+        QTest::addColumn<QString>("site"); // empty: the pick is not accepted
+        for (const bool byEnter : {false, true}) {
+            const char* gesture = byEnter ? "Enter" : "double-click";
+            QTest::addRow("%s: dots and slashes belong to the name", gesture)
+                << byEnter << 1 << 9 << "news.example.org/path";
+            QTest::addRow("%s: a hyphen belongs to the name", gesture) << byEnter << 2 << 3 << "my-site.net";
+            QTest::addRow("%s: the name's last character", gesture) << byEnter << 0 << 7 << "zeta.org";
+            QTest::addRow("%s: five characters are enough", gesture) << byEnter << 4 << 0 << "abcde";
+            QTest::addRow("%s: four characters are not", gesture) << byEnter << 3 << 2 << "";
+            QTest::addRow("%s: a short word among blanks", gesture) << byEnter << 5 << 0 << "";
+            QTest::addRow("%s: blanks between words", gesture) << byEnter << 5 << 3 << "";
+        }
     }
-    void doubleClickingASiteName()
+    void pickingASiteName()
     {
+        QFETCH(bool, byEnter);
         QFETCH(int, line);
         QFETCH(int, column);
         QFETCH(QString, site);
         SitesPage page(crLfLines(kSites));
         const QString listBefore = page.memo()->siteText();
 
-        page.doubleClick(line, column);
+        if (byEnter)
+            page.enterAt(line, column);
+        else
+            page.doubleClick(line, column);
 
         if (site.isEmpty()) {
             QCOMPARE(page.sound.plays(), 0);
