@@ -316,6 +316,10 @@
         <source>open &quot;%1&quot; %2</source>
         <translation>„%1“ öffnen %2</translation>
     </message>
+    <message>
+        <source> with &quot;%1&quot;</source>
+        <translation> mit &quot;%1&quot;</translation>
+    </message>
 </context>
 <context>
     <name>LinuxShell</name>
@@ -408,6 +412,13 @@ steuerung</translation>
     </message>
 </context>
 <context>
+    <name>SlotCommands</name>
+    <message>
+        <source>Drop on slot %1</source>
+        <translation>Ablegen auf Platz %1</translation>
+    </message>
+</context>
+<context>
     <name>SlotHints</name>
     <message>
         <source>an empty slot: click to fill it in on &quot;%1&quot;</source>
@@ -422,6 +433,44 @@ steuerung</translation>
         <source>%1 here: %2</source>
         <comment>a Windows tool&apos;s file: what stands in for it</comment>
         <translation>%1 hier: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SlotHistory</name>
+    <message>
+        <source>Clear slot %1</source>
+        <translation>Platz %1 leeren</translation>
+    </message>
+    <message>
+        <source>Move slot %1 to %2</source>
+        <translation>Platz %1 nach %2 verschieben</translation>
+    </message>
+</context>
+<context>
+    <name>SlotMenu</name>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Starten</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Open its &amp;folder</source>
+        <translation>Ordner ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>Move &amp;up</source>
+        <translation>Nach &amp;oben</translation>
+    </message>
+    <message>
+        <source>Move &amp;down</source>
+        <translation>Nach &amp;unten</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Leeren</translation>
     </message>
 </context>
 <context>

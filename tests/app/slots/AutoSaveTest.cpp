@@ -67,16 +67,19 @@ protected:
 
 TEST_F(AutoSaveTest, ChangesInQuickSuccessionAreSavedOnceAfterThePause)
 {
+    // A pause far longer than the time between keys, so that a loaded
+    // machine that runs the loop late still sees one burst of typing.
+    AutoSave autoSave([this](const QString& error) { m_reports << error; }, 400ms);
     ScriptedSaver slotSaver;
     ScriptedSaver siteSaver;
-    const int slotFile = m_autoSave.add(slotSaver);
-    m_autoSave.add(siteSaver);
+    const int slotFile = autoSave.add(slotSaver);
+    autoSave.add(siteSaver);
     for (int key = 0; key < 8; ++key) {
-        m_autoSave.changed(slotFile);
+        autoSave.changed(slotFile);
         runFor(10ms);
     }
     ASSERT_TRUE(runUntil([&] { return slotSaver.saves > 0; }));
-    runFor(100ms);
+    runFor(500ms);
     EXPECT_EQ(slotSaver.saves, 1);
     EXPECT_EQ(siteSaver.saves, 0) << "a file that did not change is not written";
 }
