@@ -4,15 +4,15 @@
 // made (the sound plugin loaded, Qt Multimedia asked for an output, the sound
 // effect told to play). One cold first chime per process: bench/startup.sh
 // runs it several times and prints the median.
-#include "ErrorReporter.h"
-#include "LoadedSoundPlayer.h"
 #include "QuietDesktop.h"
-#include "Shell.h"
-#include "SiteMemo.h"
-#include "StoredSound.h"
-#include "TMainFrm.h"
-#include "TabStrip.h"
-#include "TabbedNotebook.h"
+#include "content/LoadedSoundPlayer.h"
+#include "content/StoredSound.h"
+#include "launch/ErrorReporter.h"
+#include "launch/Shell.h"
+#include "sites/SiteMemo.h"
+#include "window/TabbedNotebook.h"
+#include "window/TabStrip.h"
+#include "window/TMainFrm.h"
 
 #include <QApplication>
 #include <QDir>

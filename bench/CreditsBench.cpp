@@ -5,16 +5,16 @@
 // share of one core, with its wake-ups (event loop returns from waiting) and
 // the panel's paints per second; then the same with another page open and
 // with the window hidden.
-#include "CreditsCycle.h"
-#include "ErrorReporter.h"
-#include "FakeSoundPlayer.h"
-#include "PaintCounter.h"
-#include "PixelsOverConnection.h"
 #include "QuietDesktop.h"
-#include "Shell.h"
-#include "TMainFrm.h"
-#include "TabStrip.h"
-#include "TabbedNotebook.h"
+#include "content/CreditsCycle.h"
+#include "launch/ErrorReporter.h"
+#include "launch/Shell.h"
+#include "support/FakeSoundPlayer.h"
+#include "support/PaintCounter.h"
+#include "window/PixelsOverConnection.h"
+#include "window/TabbedNotebook.h"
+#include "window/TabStrip.h"
+#include "window/TMainFrm.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>

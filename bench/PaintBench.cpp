@@ -1,11 +1,11 @@
 // The cost of one paint of the shape control through the Qt canvas into an
 // image, each beside one QImage::fill of the same image: the counter
 // `fills` is how many such fills one paint costs.
-#include "QtCanvas.h"
-#include "ScaledPaint.h"
-#include "ShapeTypes.h"
-#include "ShapeWidget.h"
-#include "TjvShape.h"
+#include "dockrunnershape/ShapeTypes.h"
+#include "dockrunnershape/ShapeWidget.h"
+#include "dockrunnershape/TjvShape.h"
+#include "qtshape/QtCanvas.h"
+#include "shape/ScaledPaint.h"
 
 #include <QApplication>
 #include <QImage>

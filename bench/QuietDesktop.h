@@ -3,9 +3,9 @@
 // A desktop that takes every request and does nothing, for benches that
 // drive the launcher's window without starting programs or showing boxes.
 
-#include "ErrorReporter.h"
-#include "LaunchRequest.h"
-#include "Shell.h"
+#include "launch/ErrorReporter.h"
+#include "launch/LaunchRequest.h"
+#include "launch/Shell.h"
 
 #include <QString>
 

@@ -9,9 +9,9 @@
 // Usage: save_stall_bench FOLDER   (FOLDER/Dockrun.pmj is made and replaced)
 #include "QuietDesktop.h"
 
-#include "FakeSoundPlayer.h"
-#include "SiteMemo.h"
-#include "TMainFrm.h"
+#include "sites/SiteMemo.h"
+#include "support/FakeSoundPlayer.h"
+#include "window/TMainFrm.h"
 
 #include <QApplication>
 #include <QDir>

@@ -7,9 +7,9 @@
 // Prints the milliseconds from the first read to the file written; the peak
 // memory is the process's (bench/sitefile.sh runs both under /usr/bin/time,
 // interleaved, and prints the ratios).
-#include "AtomicSave.h"
-#include "SiteFile.h"
-#include "SiteMemo.h"
+#include "files/AtomicSave.h"
+#include "sites/SiteFile.h"
+#include "sites/SiteMemo.h"
 
 #include <QApplication>
 #include <QDir>

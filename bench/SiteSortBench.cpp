@@ -1,4 +1,4 @@
-#include "SiteList.h"
+#include "sites/SiteList.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 // create (16 tool buttons and 48 line edits), and nothing else. It records
 // its first map and first paint as the launcher does (DOCKRUNNER_EXIT_AFTER_SHOW)
 // and ends there, so that bench/startup.sh can compare the two.
-#include "FirstPaintExit.h"
+#include "window/FirstPaintExit.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #include "AtomicSave.h"
 
-#include "SystemError.h"
+#include "result/SystemError.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

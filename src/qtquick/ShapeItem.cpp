@@ -1,8 +1,8 @@
 #include "ShapeItem.h"
 
-#include "PaintShape.h"
-#include "QtColor.h"
 #include "ShapeItemPrivate.h"
+#include "dockrunnershape/PaintShape.h"
+#include "dockrunnershape/QtColor.h"
 
 #include <QMetaMethod>
 

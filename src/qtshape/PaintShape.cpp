@@ -2,7 +2,7 @@
 
 #include "QtCanvas.h"
 #include "ScaledPicture.h"
-#include "TjvShape.h"
+#include "dockrunnershape/TjvShape.h"
 
 #include <QPainter>
 

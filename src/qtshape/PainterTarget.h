@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PixelTarget.h"
+#include "raster/PixelTarget.h"
 
 #include <QImage>
 #include <QPainter>

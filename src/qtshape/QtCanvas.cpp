@@ -2,7 +2,7 @@
 
 #include "FontMapping.h"
 #include "QtColor.h"
-#include "RegionShapes.h"
+#include "raster/RegionShapes.h"
 
 #include <QFontMetrics>
 #include <QRegion>

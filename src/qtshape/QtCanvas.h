@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Canvas.h"
 #include "CaptionBitmap.h"
 #include "PainterTarget.h"
-#include "Rasterizer.h"
 #include "RegionTable.h"
+#include "dockrunnershape/Canvas.h"
+#include "raster/Rasterizer.h"
 
 #include <QPainter>
 #include <QPoint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Color.h"
+#include "dockrunnershape/Color.h"
 
 #include <QColor>
 

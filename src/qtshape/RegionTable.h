@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CanvasTypes.h"
+#include "dockrunnershape/CanvasTypes.h"
 
-#include "SpanRegion.h"
+#include "raster/SpanRegion.h"
 
 #include <map>
 

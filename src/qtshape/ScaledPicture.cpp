@@ -1,8 +1,8 @@
 #include "ScaledPicture.h"
 
 #include "QtCanvas.h"
-#include "ScaledPaint.h"
-#include "TjvShape.h"
+#include "dockrunnershape/TjvShape.h"
+#include "shape/ScaledPaint.h"
 
 #include <QPainter>
 

@@ -1,12 +1,12 @@
 #include "ShapeWidget.h"
 
-#include "HatchPatterns.h"
 #include "QtCanvas.h"
 #include "QtColor.h"
-#include "Rop2.h"
-#include "ScaledConfiguration.h"
 #include "ScaledPicture.h"
 #include "ShapeWidgetPrivate.h"
+#include "dockrunnershape/ScaledConfiguration.h"
+#include "raster/HatchPatterns.h"
+#include "raster/Rop2.h"
 
 #include <QMetaMethod>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "TjvShape.h"
-#include "dockrunnershape_export.h"
+#include "dockrunnershape/dockrunnershape_export.h"
+#include "dockrunnershape/TjvShape.h"
 
 #include <QColor>
 #include <QString>

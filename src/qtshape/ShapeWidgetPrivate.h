@@ -1,7 +1,7 @@
 #pragma once
 
-#include "GraphicControl.h"
-#include "TjvShape.h"
+#include "dockrunnershape/GraphicControl.h"
+#include "dockrunnershape/TjvShape.h"
 
 #include <QImage>
 #include <QPoint>

@@ -3,7 +3,7 @@
 #include "PixelTarget.h"
 #include "SpanRegion.h"
 
-#include "Geometry.h"
+#include "dockrunnershape/Geometry.h"
 
 #include <span>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CanvasTypes.h"
+#include "dockrunnershape/CanvasTypes.h"
 
 #include <array>
 #include <cstdint>

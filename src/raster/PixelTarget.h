@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Geometry.h"
+#include "dockrunnershape/Geometry.h"
 
 #include <algorithm>
 #include <cstddef>

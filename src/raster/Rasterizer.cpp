@@ -5,7 +5,7 @@
 #include "PenLines.h"
 #include "RegionShapes.h"
 
-#include "Color.h"
+#include "dockrunnershape/Color.h"
 
 #include <algorithm>
 #include <array>

@@ -6,8 +6,8 @@
 #include "Rop2.h"
 #include "SpanRegion.h"
 
-#include "CanvasTypes.h"
-#include "Geometry.h"
+#include "dockrunnershape/CanvasTypes.h"
+#include "dockrunnershape/Geometry.h"
 
 #include <span>
 #include <vector>

@@ -2,7 +2,7 @@
 
 #include "SpanRegion.h"
 
-#include "Geometry.h"
+#include "dockrunnershape/Geometry.h"
 
 #include <span>
 

@@ -2,7 +2,7 @@
 
 #include "CanvasTypes.h"
 #include "Geometry.h"
-#include "dockrunnershape_export.h"
+#include "dockrunnershape/dockrunnershape_export.h"
 
 #include <span>
 #include <string_view>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Color.h"
-#include "dockrunnershape_export.h"
+#include "dockrunnershape/dockrunnershape_export.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dockrunnershape_export.h"
+#include "dockrunnershape/dockrunnershape_export.h"
 
 #include <cstdint>
 #include <optional>

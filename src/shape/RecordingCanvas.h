@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Canvas.h"
-#include "dockrunnershape_export.h"
+#include "dockrunnershape/dockrunnershape_export.h"
 
 #include <string>
 #include <vector>

@@ -2,7 +2,7 @@
 
 #include "CanvasTypes.h"
 #include "NotifyingState.h"
-#include "dockrunnershape_export.h"
+#include "dockrunnershape/dockrunnershape_export.h"
 
 namespace shape {
 

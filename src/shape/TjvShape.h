@@ -3,9 +3,9 @@
 #include "Canvas.h"
 #include "GraphicControl.h"
 #include "ShapeTypes.h"
-#include "dockrunnershape_export.h"
 #include "TBrush.h"
 #include "TPen.h"
+#include "dockrunnershape/dockrunnershape_export.h"
 
 #include <array>
 #include <functional>

@@ -1,7 +1,7 @@
 // Loads the built Designer plugin the way Designer does and checks what
 // Designer reads from it. The test does not link the widget: like Designer,
 // it reaches the widget only through the plugin and its meta-object.
-#include "PaintCounter.h"
+#include "support/PaintCounter.h"
 
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>
 

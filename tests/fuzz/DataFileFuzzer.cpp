@@ -6,10 +6,10 @@
 // files' own line end), at its slot's new place when the slot moved; an
 // edited line must come back as the edit's text.
 
-#include "LineBuffer.h"
-#include "SiteFile.h"
-#include "SlotStore.h"
-#include "TextCodec.h"
+#include "sites/SiteFile.h"
+#include "slots/LineBuffer.h"
+#include "slots/SlotStore.h"
+#include "slots/TextCodec.h"
 
 #include <QDir>
 #include <QFile>

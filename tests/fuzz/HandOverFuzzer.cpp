@@ -4,8 +4,8 @@
 // and whatever a later start is given as its token must make a request that
 // reads back.
 
-#include "HandOver.h"
-#include "RequestReader.h"
+#include "startup/HandOver.h"
+#include "startup/RequestReader.h"
 
 #include <algorithm>
 #include <cstdint>

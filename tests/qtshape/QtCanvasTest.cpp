@@ -1,5 +1,5 @@
-#include "HatchPatterns.h"
 #include "Surface.h"
+#include "raster/HatchPatterns.h"
 
 #include <gtest/gtest.h>
 

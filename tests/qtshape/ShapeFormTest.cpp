@@ -1,7 +1,7 @@
 // A form made in Designer, compiled by uic: the generated code sets every
 // property through its setter by the property's name.
-#include "ShapeWidget.h"
 #include "ui_ShapeForm.h"
+#include "dockrunnershape/ShapeWidget.h"
 
 #include <gtest/gtest.h>
 

@@ -6,9 +6,9 @@
 //
 // Extra arguments: --only TEXT keeps the cases whose name holds TEXT;
 // --keep DIR leaves the images there.
-#include "QtTestMain.h"
-#include "ShapeConfig.h"
-#include "ShapeImages.h"
+#include "dockrunner-shape/ShapeConfig.h"
+#include "dockrunner-shape/ShapeImages.h"
+#include "support/QtTestMain.h"
 
 #include <QGuiApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 // Whole paints of the control through the Qt canvas.
 #include "Surface.h"
-#include "TjvShape.h"
+#include "dockrunnershape/TjvShape.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Runs the dockrunner-shape tool, whose path is the first argument, and
 // checks the images it writes.
-#include "QtTestMain.h"
-#include "ShapeImages.h"
+#include "dockrunner-shape/ShapeImages.h"
+#include "support/QtTestMain.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -1,8 +1,8 @@
-#include "ShapeWidget.h"
+#include "dockrunnershape/ShapeWidget.h"
 
-#include "PaintCounter.h"
+#include "support/PaintCounter.h"
 
-#include "ShapeTypes.h"
+#include "dockrunnershape/ShapeTypes.h"
 
 #include <QEvent>
 #include <QMetaEnum>

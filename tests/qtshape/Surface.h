@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ArtRows.h"
+#include "support/ArtRows.h"
 
-#include "QtCanvas.h"
+#include "qtshape/QtCanvas.h"
 
 #include <QImage>
 #include <QRegion>

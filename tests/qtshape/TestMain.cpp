@@ -1,6 +1,6 @@
 // The canvas needs fonts and the widget tests need widgets: GoogleTest runs
 // under a QApplication.
-#include "QtTestMain.h"
+#include "support/QtTestMain.h"
 
 #include <QApplication>
 

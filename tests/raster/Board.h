@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ArtRows.h"
+#include "support/ArtRows.h"
 
-#include "Rasterizer.h"
+#include "raster/Rasterizer.h"
 
 #include <cstdint>
 #include <initializer_list>

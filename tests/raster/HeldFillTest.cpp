@@ -1,9 +1,9 @@
 // The held-back fill against plain painting: whatever the fills and the
 // clip, holding each back and painting only what the next leaves must end in
 // the pixels of each fill painted in turn.
-#include "DeviceClip.h"
-#include "HeldFill.h"
-#include "RegionShapes.h"
+#include "raster/DeviceClip.h"
+#include "raster/HeldFill.h"
+#include "raster/RegionShapes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Each rule of GDI's rasterisation on a tiny picture; the pictures are what
 // GDI itself draws for the same requests.
 #include "Board.h"
-#include "RegionShapes.h"
+#include "raster/RegionShapes.h"
 
 #include <gtest/gtest.h>
 

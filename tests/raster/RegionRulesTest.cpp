@@ -1,7 +1,7 @@
 // GDI's region rules: pixel pictures of each kind of region (as GDI itself
 // builds them) and the set operations.
 #include "Board.h"
-#include "RegionShapes.h"
+#include "raster/RegionShapes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Color.h"
+#include "dockrunnershape/Color.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Geometry.h"
+#include "dockrunnershape/Geometry.h"
 
 #include <gtest/gtest.h>
 

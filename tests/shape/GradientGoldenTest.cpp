@@ -1,4 +1,4 @@
-#include "ShapeConfig.h"
+#include "dockrunner-shape/ShapeConfig.h"
 
 #include <gtest/gtest.h>
 

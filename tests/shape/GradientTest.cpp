@@ -1,5 +1,5 @@
-#include "Gradient.h"
-#include "RecordingCanvas.h"
+#include "dockrunnershape/RecordingCanvas.h"
+#include "shape/Gradient.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "RecordingCanvas.h"
+#include "dockrunnershape/RecordingCanvas.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "RecordingCanvas.h"
-#include "ScaledConfiguration.h"
-#include "ScaledPaint.h"
-#include "TjvShape.h"
+#include "dockrunnershape/RecordingCanvas.h"
+#include "dockrunnershape/ScaledConfiguration.h"
+#include "dockrunnershape/TjvShape.h"
+#include "shape/ScaledPaint.h"
 
 #include <gtest/gtest.h>
 

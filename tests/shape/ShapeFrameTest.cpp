@@ -1,4 +1,4 @@
-#include "ShapeFrame.h"
+#include "shape/ShapeFrame.h"
 
 #include <gtest/gtest.h>
 

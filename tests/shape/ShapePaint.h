@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Geometry.h"
-#include "RecordingCanvas.h"
-#include "TjvShape.h"
+#include "dockrunnershape/Geometry.h"
+#include "dockrunnershape/RecordingCanvas.h"
+#include "dockrunnershape/TjvShape.h"
 
 #include <string>
 #include <vector>

@@ -1,5 +1,5 @@
-#include "RecordingCanvas.h"
-#include "TjvShape.h"
+#include "dockrunnershape/RecordingCanvas.h"
+#include "dockrunnershape/TjvShape.h"
 
 #include <gtest/gtest.h>
 

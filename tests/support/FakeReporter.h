@@ -1,7 +1,7 @@
 #pragma once
 
 // Needs the launch library, whose interface it implements.
-#include "ErrorReporter.h"
+#include "launch/ErrorReporter.h"
 
 #include <QStringList>
 

@@ -1,9 +1,9 @@
 #pragma once
 
 // Needs the launch library, whose interface it implements.
-#include "ErrorReporter.h"
-#include "LaunchRequest.h"
-#include "Shell.h"
+#include "launch/ErrorReporter.h"
+#include "launch/LaunchRequest.h"
+#include "launch/Shell.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #pragma once
 
 // Needs the content library, whose interface it implements.
-#include "SoundPlayer.h"
+#include "content/SoundPlayer.h"
 
 namespace content {
 

@@ -1,7 +1,7 @@
 #include "PropertySetting.h"
 
-#include "Color.h"
-#include "QtColor.h"
+#include "dockrunnershape/Color.h"
+#include "dockrunnershape/QtColor.h"
 
 #include <QColor>
 #include <QMetaProperty>

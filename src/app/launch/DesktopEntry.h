@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Environment.h"
-#include "Result.h"
+#include "result/Result.h"
 
 #include <QByteArray>
 #include <QList>

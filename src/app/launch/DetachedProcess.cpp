@@ -1,7 +1,7 @@
 #include "DetachedProcess.h"
 
 #include "InheritedDescriptors.h"
-#include "SystemError.h"
+#include "result/SystemError.h"
 
 #include <QCoreApplication>
 #include <QFile>

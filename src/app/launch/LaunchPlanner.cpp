@@ -1,8 +1,8 @@
 #include "LaunchPlanner.h"
 
-#include "AddressScheme.h"
 #include "DesktopTools.h"
 #include "LaunchRequest.h"
+#include "address/AddressScheme.h"
 
 #include <QCoreApplication>
 #include <QFile>

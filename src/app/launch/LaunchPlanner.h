@@ -2,8 +2,8 @@
 
 #include "Environment.h"
 #include "LaunchPlan.h"
-#include "Result.h"
 #include "SlotCommandLine.h"
+#include "result/Result.h"
 
 #include <functional>
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AddressScheme.h"
+#include "address/AddressScheme.h"
 
 #include <QString>
 #include <QStringView>

@@ -1,8 +1,8 @@
 #include "SiteFile.h"
 
-#include "LineBuffer.h"
 #include "LoadedByText.h"
 #include "MemoLines.h"
+#include "slots/LineBuffer.h"
 
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DataFile.h"
-#include "TextCodec.h"
+#include "slots/DataFile.h"
+#include "slots/TextCodec.h"
 
 #include <QByteArray>
 #include <QList>

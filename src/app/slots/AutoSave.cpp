@@ -1,7 +1,7 @@
 #include "AutoSave.h"
 
 #include "FileSaver.h"
-#include "Result.h"
+#include "result/Result.h"
 
 AutoSave::AutoSave(std::function<void(const QString&)> report, std::chrono::milliseconds pause, QObject* parent)
     : QObject(parent)

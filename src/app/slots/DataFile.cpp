@@ -1,6 +1,6 @@
 #include "DataFile.h"
 
-#include "AtomicSave.h"
+#include "files/AtomicSave.h"
 
 #include <QCoreApplication>
 #include <QDir>

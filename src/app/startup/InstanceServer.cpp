@@ -3,8 +3,8 @@
 #include "HandOver.h"
 #include "PeerUser.h"
 #include "PrivateFolder.h"
-#include "SystemError.h"
 #include "UnixSocketAddress.h"
+#include "result/SystemError.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "PrivateFolder.h"
 
-#include "SystemError.h"
+#include "result/SystemError.h"
 
 #include <QDir>
 #include <QFile>

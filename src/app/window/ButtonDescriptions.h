@@ -1,7 +1,7 @@
 #pragma once
 
-#include "SlotStore.h"
 #include "WindowLayout.h"
+#include "slots/SlotStore.h"
 
 #include <array>
 

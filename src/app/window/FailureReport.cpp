@@ -1,6 +1,6 @@
 #include "FailureReport.h"
 
-#include "ErrorReporter.h"
+#include "launch/ErrorReporter.h"
 
 FailureReport::FailureReport(ErrorReporter& errors)
     : m_errors(errors)

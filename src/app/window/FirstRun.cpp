@@ -1,9 +1,9 @@
 #include "FirstRun.h"
 
-#include "HelpText.h"
-#include "SiteAddress.h"
-#include "SiteFile.h"
-#include "SlotStore.h"
+#include "content/HelpText.h"
+#include "sites/SiteAddress.h"
+#include "sites/SiteFile.h"
+#include "slots/SlotStore.h"
 
 #include <QDir>
 #include <QFileInfo>

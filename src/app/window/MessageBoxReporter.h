@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ErrorReporter.h"
+#include "launch/ErrorReporter.h"
 
 #include <QPointer>
 #include <QWidget>

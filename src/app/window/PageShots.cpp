@@ -1,7 +1,7 @@
 #include "PageShots.h"
 
-#include "TMainFrm.h"
 #include "TabbedNotebook.h"
+#include "TMainFrm.h"
 #include "WindowLayout.h"
 
 #include <QDir>

@@ -1,12 +1,12 @@
 #include "SlotCommands.h"
 
-#include "LaunchRequest.h"
-#include "Shell.h"
-#include "SlotRows.h"
 #include "SlotCommandKeys.h"
 #include "SlotDragMove.h"
 #include "SlotDropTarget.h"
 #include "SlotMenu.h"
+#include "SlotRows.h"
+#include "launch/LaunchRequest.h"
+#include "launch/Shell.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

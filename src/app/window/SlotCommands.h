@@ -1,8 +1,8 @@
 #pragma once
 
 #include "SlotDrop.h"
-#include "SlotHistory.h"
-#include "SlotStore.h"
+#include "slots/SlotHistory.h"
+#include "slots/SlotStore.h"
 
 #include <QObject>
 

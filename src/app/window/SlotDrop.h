@@ -1,7 +1,7 @@
 #pragma once
 
 #include "SlotFill.h"
-#include "SlotValues.h"
+#include "slots/SlotValues.h"
 
 #include <QUrl>
 

@@ -1,7 +1,7 @@
 #include "SlotFill.h"
 
 #include "CaptionEdit.h"
-#include "DesktopEntry.h"
+#include "launch/DesktopEntry.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,12 +1,12 @@
 #include "SlotHints.h"
 
-#include "LaunchRequest.h"
 #include "Page.h"
-#include "Shell.h"
 #include "SlotKeys.h"
 #include "SlotRows.h"
 #include "TabLabel.h"
 #include "WindowLayout.h"
+#include "launch/LaunchRequest.h"
+#include "launch/Shell.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
 #include "SlotIcons.h"
 
-#include "LaunchRequest.h"
-#include "Shell.h"
+#include "launch/LaunchRequest.h"
+#include "launch/Shell.h"
 
 #include <QIcon>
 #include <QStandardPaths>

@@ -1,7 +1,7 @@
 #include "SlotMenu.h"
 
-#include "SlotStore.h"
-#include "SlotValues.h"
+#include "slots/SlotStore.h"
+#include "slots/SlotValues.h"
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SlotMove.h"
+#include "slots/SlotMove.h"
 
 #include <QObject>
 

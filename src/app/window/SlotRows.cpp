@@ -1,7 +1,7 @@
 #include "SlotRows.h"
 
 #include "CaptionEdit.h"
-#include "LaunchRequest.h"
+#include "launch/LaunchRequest.h"
 
 SlotRows::SlotRows(SlotStore& store, std::function<void(int)> changed)
     : m_store(store)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "SlotStore.h"
-#include "SlotTable.h"
+#include "slots/SlotStore.h"
+#include "slots/SlotTable.h"
 
 #include <QString>
 

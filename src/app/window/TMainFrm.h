@@ -3,13 +3,13 @@
 #include "ButtonDescriptions.h"
 #include "FailureReport.h"
 #include "InstalledFonts.h"
-#include "SiteFile.h"
-#include "SiteList.h"
 #include "SlotHints.h"
 #include "SlotRows.h"
-#include "SlotStore.h"
 #include "WindowLayout.h"
 #include "WindowPlacement.h"
+#include "sites/SiteFile.h"
+#include "sites/SiteList.h"
+#include "slots/SlotStore.h"
 
 #include <QColor>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #include "ShapeWidgetPlugin.h"
 
-#include "ShapeWidget.h"
+#include "dockrunnershape/ShapeWidget.h"
 
 #include <QIcon>
 

@@ -1,7 +1,7 @@
 #include "ShapeConfig.h"
 
-#include "RecordingCanvas.h"
-#include "ScaledConfiguration.h"
+#include "dockrunnershape/RecordingCanvas.h"
+#include "dockrunnershape/ScaledConfiguration.h"
 
 #include <charconv>
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Result.h"
-#include "TjvShape.h"
+#include "dockrunnershape/TjvShape.h"
+#include "result/Result.h"
 
 #include <optional>
 #include <string>

@@ -1,8 +1,8 @@
 #include "ShapeImages.h"
 
-#include "PaintShape.h"
-#include "QtColor.h"
-#include "ScaledConfiguration.h"
+#include "dockrunnershape/PaintShape.h"
+#include "dockrunnershape/QtColor.h"
+#include "dockrunnershape/ScaledConfiguration.h"
 
 #include <QFont>
 #include <QFontMetrics>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Result.h"
 #include "ShapeConfig.h"
+#include "result/Result.h"
 
 #include <QImage>
 #include <QPoint>

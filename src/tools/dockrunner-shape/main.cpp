@@ -1,8 +1,8 @@
 // dockrunner-shape: paints one shape control from the command line and writes
 // its canvas trace, its image, or a gallery of every shape.
-#include "AtomicSave.h"
 #include "ShapeConfig.h"
 #include "ShapeImages.h"
+#include "files/AtomicSave.h"
 
 #include <QBuffer>
 #include <QGuiApplication>

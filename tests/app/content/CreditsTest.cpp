@@ -1,7 +1,7 @@
-#include "CreditsCycle.h"
-#include "CreditsPace.h"
-#include "HelpText.h"
-#include "ScrollingCredits.h"
+#include "content/CreditsCycle.h"
+#include "content/CreditsPace.h"
+#include "content/HelpText.h"
+#include "content/ScrollingCredits.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAccessible>

@@ -1,4 +1,4 @@
-#include "GraphicLabel.h"
+#include "content/GraphicLabel.h"
 
 #include <QImage>
 #include <QPainter>

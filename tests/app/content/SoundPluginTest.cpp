@@ -1,5 +1,5 @@
-#include "LoadedSoundPlayer.h"
-#include "StoredSound.h"
+#include "content/LoadedSoundPlayer.h"
+#include "content/StoredSound.h"
 
 #include <QDir>
 #include <QFile>

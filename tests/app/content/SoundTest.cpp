@@ -1,6 +1,6 @@
-#include "ChimeWave.h"
-#include "QtSoundPlayer.h"
-#include "StoredSound.h"
+#include "content/ChimeWave.h"
+#include "content/QtSoundPlayer.h"
+#include "content/StoredSound.h"
 
 #include <QFile>
 #include <QSoundEffect>

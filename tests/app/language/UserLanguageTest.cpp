@@ -1,6 +1,6 @@
-#include "HelpText.h"
-#include "ScrollingCredits.h"
-#include "UserLanguage.h"
+#include "content/HelpText.h"
+#include "content/ScrollingCredits.h"
+#include "language/UserLanguage.h"
 
 #include <QCoreApplication>
 #include <QLocale>

@@ -1,4 +1,4 @@
-#include "ChildEnvironment.h"
+#include "launch/ChildEnvironment.h"
 
 #include <gtest/gtest.h>
 

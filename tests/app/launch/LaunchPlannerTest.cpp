@@ -1,7 +1,7 @@
-#include "LaunchPlanner.h"
-#include "LaunchRequest.h"
+#include "launch/LaunchPlanner.h"
+#include "launch/LaunchRequest.h"
 
-#include "TestFiles.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,10 +1,10 @@
-#include "ChildEnvironment.h"
-#include "LaunchRequest.h"
-#include "LinuxShell.h"
+#include "launch/ChildEnvironment.h"
+#include "launch/LaunchRequest.h"
+#include "launch/LinuxShell.h"
 
-#include "FakeReporter.h"
 #include "StartedPrograms.h"
-#include "TestFiles.h"
+#include "support/FakeReporter.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,6 +1,6 @@
-#include "SlotCommandLine.h"
+#include "launch/SlotCommandLine.h"
 
-#include "QtPrinters.h"
+#include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // What the launch tests need to see a started program: a script that records
 // how it ran, and the zombies left behind.
 
-#include "TestFiles.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,6 +1,6 @@
-#include "SiteFile.h"
+#include "sites/SiteFile.h"
 
-#include "TestFiles.h"
+#include "support/TestFiles.h"
 
 #include <QTemporaryDir>
 

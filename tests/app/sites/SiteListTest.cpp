@@ -1,8 +1,8 @@
-#include "Lister.h"
-#include "MemoLines.h"
-#include "QtPrinters.h"
-#include "SiteAddress.h"
-#include "SiteList.h"
+#include "sites/Lister.h"
+#include "sites/MemoLines.h"
+#include "sites/SiteAddress.h"
+#include "sites/SiteList.h"
+#include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 

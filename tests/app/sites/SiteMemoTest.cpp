@@ -1,7 +1,7 @@
-#include "SiteFile.h"
-#include "SiteMemo.h"
+#include "sites/SiteFile.h"
+#include "sites/SiteMemo.h"
 
-#include "TestFiles.h"
+#include "support/TestFiles.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>

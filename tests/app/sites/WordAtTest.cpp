@@ -1,5 +1,5 @@
-#include "QtPrinters.h"
-#include "WordAt.h"
+#include "sites/WordAt.h"
+#include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "AutoSave.h"
-#include "BackgroundSaver.h"
-#include "FileSaver.h"
+#include "slots/AutoSave.h"
+#include "slots/BackgroundSaver.h"
+#include "slots/FileSaver.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

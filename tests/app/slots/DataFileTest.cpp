@@ -1,6 +1,6 @@
-#include "DataFile.h"
+#include "slots/DataFile.h"
 
-#include "TestFiles.h"
+#include "support/TestFiles.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "LineBuffer.h"
+#include "slots/LineBuffer.h"
 
-#include "QtPrinters.h"
+#include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 

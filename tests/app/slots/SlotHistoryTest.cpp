@@ -1,7 +1,7 @@
-#include "SlotHistory.h"
-#include "SlotStore.h"
+#include "slots/SlotHistory.h"
+#include "slots/SlotStore.h"
 
-#include "TestFiles.h"
+#include "support/TestFiles.h"
 
 #include <QTemporaryDir>
 

@@ -1,7 +1,7 @@
-#include "SlotMove.h"
-#include "SlotStore.h"
+#include "slots/SlotMove.h"
+#include "slots/SlotStore.h"
 
-#include "TestFiles.h"
+#include "support/TestFiles.h"
 
 #include <QTemporaryDir>
 

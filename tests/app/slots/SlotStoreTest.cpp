@@ -1,6 +1,6 @@
-#include "SlotStore.h"
+#include "slots/SlotStore.h"
 
-#include "TestFiles.h"
+#include "support/TestFiles.h"
 
 #include <QTemporaryDir>
 

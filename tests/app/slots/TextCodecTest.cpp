@@ -1,6 +1,6 @@
-#include "TextCodec.h"
+#include "slots/TextCodec.h"
 
-#include "QtPrinters.h"
+#include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 

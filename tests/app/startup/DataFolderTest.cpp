@@ -1,6 +1,6 @@
-#include "DataFolder.h"
+#include "startup/DataFolder.h"
 
-#include "TestFiles.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFileInfo>

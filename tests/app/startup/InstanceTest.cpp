@@ -1,9 +1,9 @@
-#include "HandOver.h"
-#include "InstanceGuard.h"
-#include "InstanceServer.h"
-#include "PrivateFolder.h"
-#include "TestFiles.h"
-#include "UnixSocketAddress.h"
+#include "startup/HandOver.h"
+#include "startup/InstanceGuard.h"
+#include "startup/InstanceServer.h"
+#include "startup/PrivateFolder.h"
+#include "startup/UnixSocketAddress.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,4 +1,4 @@
-#include "RequestReader.h"
+#include "startup/RequestReader.h"
 
 #include <QList>
 

@@ -1,7 +1,7 @@
 // The window for a keyboard and a screen reader, and in the user's language.
 
 #include "Launcher.h"
-#include "UserLanguage.h"
+#include "language/UserLanguage.h"
 
 #include <QAccessible>
 #include <QLocale>

@@ -1,7 +1,7 @@
-#include "FailureReport.h"
+#include "window/FailureReport.h"
 
-#include "FakeReporter.h"
-#include "QtPrinters.h"
+#include "support/FakeReporter.h"
+#include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The launcher as a whole program: what it was handed by whoever started it
 // must not reach the programs it starts, whichever way it starts them.
 
-#include "TestFiles.h"
+#include "support/TestFiles.h"
 
 #include <QTemporaryDir>
 

@@ -1,6 +1,6 @@
-#include "InstalledFonts.h"
+#include "window/InstalledFonts.h"
 
-#include "QtPrinters.h"
+#include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 

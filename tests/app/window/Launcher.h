@@ -3,15 +3,15 @@
 // One launcher window over a data folder of its own, with fakes for the
 // desktop: shared by the window's tests.
 
-#include "SiteMemo.h"
-#include "TMainFrm.h"
-#include "TabStrip.h"
-#include "TabbedNotebook.h"
+#include "sites/SiteMemo.h"
+#include "window/TabbedNotebook.h"
+#include "window/TabStrip.h"
+#include "window/TMainFrm.h"
 
-#include "FakeReporter.h"
-#include "FakeShell.h"
-#include "FakeSoundPlayer.h"
-#include "TestFiles.h"
+#include "support/FakeReporter.h"
+#include "support/FakeShell.h"
+#include "support/FakeSoundPlayer.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QLineEdit>

@@ -1,11 +1,11 @@
-#include "ButtonGround.h"
-#include "GraphicLabel.h"
-#include "HelpText.h"
 #include "Launcher.h"
-#include "ReadableColor.h"
-#include "ScrollingCredits.h"
-#include "ShapeWidget.h"
-#include "SiteMemo.h"
+#include "content/GraphicLabel.h"
+#include "content/HelpText.h"
+#include "content/ScrollingCredits.h"
+#include "dockrunnershape/ShapeWidget.h"
+#include "sites/SiteMemo.h"
+#include "window/ButtonGround.h"
+#include "window/ReadableColor.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>

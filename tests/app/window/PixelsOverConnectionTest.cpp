@@ -1,4 +1,4 @@
-#include "PixelsOverConnection.h"
+#include "window/PixelsOverConnection.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "ReadableColor.h"
+#include "window/ReadableColor.h"
 
 #include <QColor>
 

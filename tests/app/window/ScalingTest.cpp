@@ -3,14 +3,14 @@
 // DOCKRUNNER_TEST_RATIO names so that a run that fell back to 1 fails: every
 // page inside the window, the help text centred and whole, and the Main
 // page's shape the picture that dockrunner-shape --scale paints.
-#include "HelpText.h"
 #include "Launcher.h"
-#include "ScaledConfiguration.h"
-#include "ScrollingCredits.h"
-#include "ShapeConfig.h"
-#include "ShapeImages.h"
-#include "ShapeWidget.h"
-#include "WindowLayout.h"
+#include "content/HelpText.h"
+#include "content/ScrollingCredits.h"
+#include "dockrunner-shape/ShapeConfig.h"
+#include "dockrunner-shape/ShapeImages.h"
+#include "dockrunnershape/ScaledConfiguration.h"
+#include "dockrunnershape/ShapeWidget.h"
+#include "window/WindowLayout.h"
 
 #include <QPainter>
 #include <QScreen>

@@ -1,4 +1,4 @@
-#include "SlotCommandKeys.h"
+#include "window/SlotCommandKeys.h"
 
 #include <gtest/gtest.h>
 

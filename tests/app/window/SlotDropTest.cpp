@@ -1,6 +1,6 @@
-#include "SlotDrop.h"
+#include "window/SlotDrop.h"
 
-#include "TestFiles.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>

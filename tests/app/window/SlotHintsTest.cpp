@@ -1,7 +1,7 @@
-#include "SlotHints.h"
+#include "window/SlotHints.h"
 
-#include "FakeShell.h"
 #include "UnshownRows.h"
+#include "support/FakeShell.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "SlotRows.h"
+#include "window/SlotRows.h"
 
-#include "LaunchRequest.h"
-#include "TestFiles.h"
 #include "UnshownRows.h"
+#include "launch/LaunchRequest.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QTemporaryDir>

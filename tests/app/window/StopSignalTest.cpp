@@ -2,7 +2,7 @@
 // good, so each case here runs in a process of its own (see CMakeLists.txt).
 
 #include "Launcher.h"
-#include "SignalWatcher.h"
+#include "window/SignalWatcher.h"
 
 #include <QEventLoop>
 #include <QTimer>

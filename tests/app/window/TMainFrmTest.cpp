@@ -1,11 +1,11 @@
-#include "BringToFront.h"
-#include "HandOver.h"
-#include "InstanceServer.h"
-#include "SlotCommands.h"
-#include "SlotDragMove.h"
-#include "SlotMenu.h"
 #include "Launcher.h"
-#include "WindowLayout.h"
+#include "startup/HandOver.h"
+#include "startup/InstanceServer.h"
+#include "window/BringToFront.h"
+#include "window/SlotCommands.h"
+#include "window/SlotDragMove.h"
+#include "window/SlotMenu.h"
+#include "window/WindowLayout.h"
 
 #include <QFontDatabase>
 #include <QContextMenuEvent>

@@ -1,5 +1,5 @@
-#include "TabLabel.h"
-#include "TabStrip.h"
+#include "window/TabLabel.h"
+#include "window/TabStrip.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

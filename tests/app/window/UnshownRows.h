@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CaptionEdit.h"
-#include "SlotRows.h"
+#include "window/CaptionEdit.h"
+#include "window/SlotRows.h"
 
 #include <QLineEdit>
 #include <QTemporaryDir>

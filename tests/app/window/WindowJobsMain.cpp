@@ -1,6 +1,6 @@
 // The window's jobs, each tested on its own: widgets that are made but never
 // shown need a QApplication all the same.
-#include "QtTestMain.h"
+#include "support/QtTestMain.h"
 
 #include <QApplication>
 

@@ -1,4 +1,4 @@
-#include "WindowKeys.h"
+#include "window/WindowKeys.h"
 
 #include <QApplication>
 #include <QKeyEvent>

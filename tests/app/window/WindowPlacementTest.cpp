@@ -1,6 +1,6 @@
-#include "WindowPlacement.h"
+#include "window/WindowPlacement.h"
 
-#include "QtPrinters.h"
+#include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 
