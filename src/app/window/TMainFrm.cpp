@@ -112,6 +112,10 @@ TMainFrm::TMainFrm(Shell& shell, ErrorReporter& errors, content::SoundPlayer& so
 
 TMainFrm::~TMainFrm()
 {
+    // A box that loses the focus reports its edit finished; let that happen
+    // now, while the window is whole, not when its children are taken down.
+    if (QWidget* focused = QApplication::focusWidget(); focused && isAncestorOf(focused))
+        focused->clearFocus();
     FormDestroy();
 }
 

@@ -74,6 +74,9 @@ void TabStrip::focusInEvent(QFocusEvent* event)
 
 int TabStrip::mnemonicTab(int key) const
 {
+    // Keys without a character (arrows, F keys) lie above the 16-bit range.
+    if (key <= 0 || key > 0xffff)
+        return -1;
     for (int i = 0; i < count(); ++i) {
         if (!m_labels[i].key.isNull() && m_labels[i].key == QChar(key).toUpper())
             return i;

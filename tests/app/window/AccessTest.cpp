@@ -137,6 +137,9 @@ private slots:
         QCOMPARE(launcher.window->tabber()->activePage(), Page::WebSites);
         QCOMPARE(launcher.window->focusWidget(), launcher.tabs());
         QCOMPARE(launcher.edit("name", 3)->text(), QStringLiteral("Caption 3")); // nothing typed
+        // A key without a character is no mnemonic, whatever its code's low bits read (F20's are 'C').
+        QTest::keyClick(launcher.tabs(), Qt::Key_F20, Qt::AltModifier);
+        QCOMPARE(launcher.window->tabber()->activePage(), Page::WebSites);
 
         QTest::keyClick(launcher.tabs(), Qt::Key_PageDown, Qt::ControlModifier);
         // "Close up" acts as its click does.
