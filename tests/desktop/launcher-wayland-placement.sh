@@ -12,27 +12,9 @@ set -euo pipefail
 exe="$1"
 . "$(dirname "$0")/session-lib.sh"
 
-skip() {
-  if [ -n "${CI:-}" ]; then fail "$*"; fi
-  echo "SKIPPED: $*"
-  exit 0
-}
-
-command -v weston >/dev/null || skip "weston not found (scripts/install-deps installs it)"
 command -v weston-debug >/dev/null || skip "weston-debug not found (scripts/install-deps installs weston)"
-mkdir -m 700 "$work/runtime"
-export XDG_RUNTIME_DIR="$work/runtime"
-unset DISPLAY WAYLAND_DISPLAY XDG_ACTIVATION_TOKEN DESKTOP_STARTUP_ID
 output_width=900
-weston --backend=headless-backend.so --socket=wayland-place --idle-time=0 --no-config --debug \
-  --width=$output_width --height=720 --scale=2 >"$work/weston.log" 2>&1 &
-weston_pid=$!
-display_server=$weston_pid
-display_log="$work/weston.log"
-started+=("$weston_pid")
-wait_until 20 test -S "$work/runtime/wayland-place" \
-  || skip "weston cannot start here: $(tail -3 "$work/weston.log")"
-export WAYLAND_DISPLAY=wayland-place QT_QPA_PLATFORM=wayland QT_WAYLAND_DISABLE_WINDOWDECORATION=1
+start_weston wayland-place --debug --width=$output_width --height=720 --scale=2
 
 # window_box PID: "x1 y1 x2 y2" of that process's top-level window in the
 # output's logical pixels, from the scene graph; nothing while it has none.

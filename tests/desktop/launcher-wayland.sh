@@ -10,29 +10,7 @@ set -euo pipefail
 exe="$1"
 . "$(dirname "$0")/session-lib.sh"
 
-skip() {
-  # On CI the compositor is installed (scripts/install-deps): not starting is a failure there.
-  if [ -n "${CI:-}" ]; then fail "$*"; fi
-  echo "SKIPPED: $*"
-  exit 0
-}
-
-command -v weston >/dev/null || skip "weston not found (scripts/install-deps installs it)"
-mkdir -m 700 "$work/runtime"
-export XDG_RUNTIME_DIR="$work/runtime"
-unset DISPLAY WAYLAND_DISPLAY XDG_ACTIVATION_TOKEN DESKTOP_STARTUP_ID
-weston --backend=headless-backend.so --socket=wayland-test --idle-time=0 --no-config \
-  >"$work/weston.log" 2>&1 &
-weston_pid=$!
-display_server=$weston_pid
-display_log="$work/weston.log"
-started+=("$weston_pid")
-wait_until 20 test -S "$work/runtime/wayland-test" \
-  || skip "weston cannot start here: $(tail -3 "$work/weston.log")"
-
-export WAYLAND_DISPLAY=wayland-test QT_QPA_PLATFORM=wayland
-# The window's own size, without the frame that Qt would draw around it.
-export QT_WAYLAND_DISABLE_WINDOWDECORATION=1
+start_weston wayland-test
 
 geometry_set() { grep -q "xdg_surface@[0-9]*\.set_window_geometry(0, 0, $1, 653)" "$work/first.log"; }
 buffer_attached() { grep -q 'wl_surface@[0-9]*\.attach(wl_buffer@' "$work/first.log"; }

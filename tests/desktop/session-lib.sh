@@ -66,6 +66,34 @@ start_display() {
   export DISPLAY=":$(cat "$work/display")"
 }
 
+# skip REASON: the test cannot run here. On CI everything it needs is
+# installed (scripts/install-deps), so there it is a failure.
+skip() {
+  if [ -n "${CI:-}" ]; then fail "$*"; fi
+  echo "SKIPPED: $*"
+  exit 0
+}
+
+# start_weston SOCKET [WESTON OPTIONS...]: a headless Weston of the script's
+# own in a private runtime folder, the launcher pointed at it as a native
+# Wayland client drawing no frame of its own; its pid in $weston_pid.
+start_weston() {
+  local socket="$1"; shift
+  command -v weston >/dev/null || skip "weston not found (scripts/install-deps installs it)"
+  mkdir -m 700 "$work/runtime"
+  export XDG_RUNTIME_DIR="$work/runtime"
+  unset DISPLAY WAYLAND_DISPLAY XDG_ACTIVATION_TOKEN DESKTOP_STARTUP_ID
+  weston --backend=headless-backend.so --socket="$socket" --idle-time=0 --no-config "$@" \
+    >"$work/weston.log" 2>&1 &
+  weston_pid=$!
+  display_server=$weston_pid
+  display_log="$work/weston.log"
+  started+=("$weston_pid")
+  wait_until 20 test -S "$work/runtime/$socket" \
+    || skip "weston cannot start here: $(tail -3 "$work/weston.log")"
+  export WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland QT_WAYLAND_DISABLE_WINDOWDECORATION=1
+}
+
 # The slot file of a first run: 78 empty lines.
 empty_slots() { for _ in $(seq 1 78); do printf '\r\n'; done; }
 
