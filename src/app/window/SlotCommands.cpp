@@ -131,9 +131,17 @@ void SlotCommands::moveRow(int slot, int by, QWidget* focus)
 
 int SlotCommands::currentSlot(QWidget* focus) const
 {
+    // A key means the slot that has the keyboard: a focused button or row;
+    // only without one, the button under the pointer.
+    for (int k = 1; k <= SlotStore::kSlots; ++k) {
+        if (m_buttons[k - 1] == focus)
+            return k;
+    }
+    if (const int row = m_rows.rowOf(focus))
+        return row;
     for (int k = 1; k <= SlotStore::kSlots; ++k) {
         if (m_buttons[k - 1]->underMouse())
             return k;
     }
-    return m_rows.rowOf(focus);
+    return 0;
 }

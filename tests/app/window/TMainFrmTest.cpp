@@ -84,7 +84,9 @@ private slots:
         QTest::addColumn<QString>("target");
         QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
         QTest::newRow("window") << QString() << Qt::KeyboardModifiers();
-        QTest::newRow("caption edit, Shift") << QStringLiteral("name1") << Qt::KeyboardModifiers(Qt::ShiftModifier);
+        QTest::newRow("caption edit, Alt") << QStringLiteral("name1") << Qt::KeyboardModifiers(Qt::AltModifier);
+        // Shift+F10 on a slot button opens its menu instead.
+        QTest::newRow("preset button, Shift") << QStringLiteral("SP3") << Qt::KeyboardModifiers(Qt::ShiftModifier);
         QTest::newRow("executable edit, Ctrl+Alt")
             << QStringLiteral("exe7") << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::AltModifier);
         QTest::newRow("folder edit") << QStringLiteral("path16") << Qt::KeyboardModifiers();
@@ -101,6 +103,7 @@ private slots:
         QWidget* receiver = target.isEmpty() ? window
             : target == QLatin1String("tabs") ? launcher.tabs()
                                                : launcher.child<QWidget>(target);
+        receiver->setFocus(); // where it can take it: the keys' commands follow the focus
 
         QTest::keyClick(receiver, Qt::Key_F9, modifiers);
         QVERIFY(isCollapsedAndCentred(window) || window->y() == 40);
@@ -383,8 +386,8 @@ private slots:
             << QStringLiteral("Memo1") << int(Qt::Key_F7) << Qt::KeyboardModifiers(Qt::ShiftModifier) << 15;
         QTest::newRow("Ctrl+F2 is no slot's") << QString() << int(Qt::Key_F2) << Qt::KeyboardModifiers(Qt::ControlModifier) << 0;
         QTest::newRow("F9 is no slot's") << QString() << int(Qt::Key_F9) << Qt::KeyboardModifiers() << 0;
-        QTest::newRow("Shift+F10 still opens the pages")
-            << QStringLiteral("exe1") << int(Qt::Key_F10) << Qt::KeyboardModifiers(Qt::ShiftModifier) << 0;
+        QTest::newRow("Shift+F10 away from the slots still opens the pages")
+            << QStringLiteral("SP1") << int(Qt::Key_F10) << Qt::KeyboardModifiers(Qt::ShiftModifier) << 0;
     }
     void functionKeysStartTheSlotsFromAnyWidget()
     {
@@ -397,6 +400,7 @@ private slots:
         // The site list is made once the window has painted.
         QTRY_VERIFY(launcher.window->findChild<QWidget*>(QStringLiteral("Memo1")));
         QWidget* receiver = target.isEmpty() ? launcher.window.get() : launcher.child<QWidget>(target);
+        receiver->setFocus();
         const QString before = target.startsWith(QLatin1String("Memo")) ? QString() : launcher.edit("exe", 3)->text();
         QTest::keyClick(receiver, Qt::Key(key), modifiers);
         const QList<LaunchRequest> expected = slot ? QList<LaunchRequest>{LaunchRequest::open(
@@ -602,6 +606,8 @@ private slots:
         QByteArray slotFile = sampleSlots();
         Launcher launcher(slotFile);
         launcher.show();
+        // The icon theme is looked up once the window has painted.
+        QTRY_VERIFY(launcher.window->findChild<QWidget*>(QStringLiteral("Memo1")));
         const SlotMenu& slotMenu = launcher.window->slotCommands().menu();
         const auto enabled = [&](int slot) {
             std::unique_ptr<QMenu> menu(slotMenu.menuFor(slot, launcher.window.get()));
@@ -656,6 +662,13 @@ private slots:
             QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(5, 5), launcher.button("B", 2)->mapToGlobal(QPoint(5, 5)));
             QApplication::sendEvent(launcher.button("B", 2), &rightClick);
         }));
+        // Shift+F10 on a focused button opens that button's menu.
+        launcher.button("B", 5)->setFocus();
+        QTest::keyClick(launcher.button("B", 5), Qt::Key_F10, Qt::ShiftModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QCOMPARE(QApplication::activePopupWidget()->objectName(), QStringLiteral("slotMenu"));
+        QCOMPARE(QApplication::activePopupWidget()->parentWidget(), launcher.button("B", 5));
+        QApplication::activePopupWidget()->close();
     }
 
     // While a button is dragged over another, a line shows where it lands:
