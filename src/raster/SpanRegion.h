@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <new>
+#include <ostream>
 #include <span>
 #include <utility>
 #include <vector>
@@ -20,6 +21,8 @@ struct Span {
 
     friend bool operator==(const Span&, const Span&) = default;
 };
+
+inline void PrintTo(const Span& s, std::ostream* os) { *os << "row " << s.y << ": [" << s.left << ", " << s.right << ')'; }
 
 enum class SetOp : uint8_t { And, Or, Xor, Diff };
 

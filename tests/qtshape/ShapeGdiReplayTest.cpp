@@ -10,9 +10,9 @@
 #include "dockrunner-shape/ShapeImages.h"
 #include "support/QtTestMain.h"
 
-#include <QGuiApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>

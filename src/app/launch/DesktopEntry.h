@@ -5,8 +5,8 @@
 
 #include <QByteArray>
 #include <QList>
-#include <QUrl>
 #include <QString>
+#include <QUrl>
 
 #include <memory>
 

@@ -10,7 +10,7 @@ namespace sites {
 // Site names are kept without this prefix; the address is built on selection.
 // The button shows it as spelt here, capital H included.
 inline constexpr QStringView UrlPrefix = u"Http://www.";
-inline constexpr QStringView SchemeOfPrefix = u"Http://";
+inline constexpr QStringView kSchemeOfPrefix = u"Http://";
 
 // "scheme://...": an address's scheme followed by "://".
 inline bool hasScheme(QStringView siteName)
@@ -28,7 +28,7 @@ inline QString buildAddress(QStringView siteName)
 {
     if (hasScheme(siteName) || siteName.startsWith(u"mailto:", Qt::CaseInsensitive))
         return siteName.toString();
-    const QStringView prefix = siteName.startsWith(u"www.", Qt::CaseInsensitive) ? SchemeOfPrefix : UrlPrefix;
+    const QStringView prefix = siteName.startsWith(u"www.", Qt::CaseInsensitive) ? kSchemeOfPrefix : UrlPrefix;
     QString address = prefix.toString();
     address.append(siteName);
     return address;

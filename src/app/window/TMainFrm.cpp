@@ -30,8 +30,8 @@
 #include "slots/BackgroundSaver.h"
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLineEdit>
 #include <QListView>

@@ -22,12 +22,12 @@
 #include "startup/PrivateFolder.h"
 
 #include <QApplication>
-#include <QLocale>
 #include <QDir>
 #include <QDirIterator>
 #include <QFont>
 #include <QIcon>
 #include <QImageReader>
+#include <QLocale>
 #include <QPixmap>
 #include <QStyle>
 

@@ -8,10 +8,10 @@
 #include <QAccessibleTextInterface>
 #include <QApplication>
 #include <QMouseEvent>
-#include <QWheelEvent>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cstdlib>

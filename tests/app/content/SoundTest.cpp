@@ -4,8 +4,8 @@
 
 #include <QFile>
 #include <QSoundEffect>
-#include <QTest>
 #include <QtEndian>
+#include <QTest>
 
 #include <algorithm>
 #include <cstring>

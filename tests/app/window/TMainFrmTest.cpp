@@ -7,8 +7,8 @@
 #include "window/SlotMenu.h"
 #include "window/WindowLayout.h"
 
-#include <QFontDatabase>
 #include <QContextMenuEvent>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QMenu>
 #include <QMimeData>

@@ -23,6 +23,12 @@ const QStringList kLabels{"&Main", "&Configure", "&Help", "&Web Sites", "Close &
 
 } // namespace
 
+// A failed comparison shows both labels.
+char* toString(const TabLabel& label)
+{
+    return QTest::toString(QStringLiteral("\"%1\", key '%2'").arg(label.shown, label.key.isNull() ? QString() : QString(label.key)));
+}
+
 void TabStripTest::aLabelGivesItsTextAndItsAltLetter_data()
 {
     QTest::addColumn<QString>("label");
