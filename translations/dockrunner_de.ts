@@ -32,6 +32,59 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1: %2 Try &apos;%1 --help&apos;.</source>
+        <translation>%1: %2 Siehe &apos;%1 --help&apos;.</translation>
+    </message>
+    <message>
+        <source>A small program launcher: 16 buttons for your programs, 8 for the desktop&apos;s tools,
+and a list of web sites. F10 opens the page area. A second start with the same
+data folder brings the running launcher to the front instead.</source>
+        <translation>Ein kleiner Programmstarter: 16 Knöpfe für Ihre Programme, 8 für die Werkzeuge
+des Desktops und eine Liste von Webseiten. F10 öffnet den Seitenbereich. Ein
+zweiter Start mit demselben Datenordner holt den laufenden Starter nach vorn.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Diese Hilfe zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Die Version zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Keep the data files (dockrun.kjt, Dockrun.pmj) in &lt;folder&gt;, created if missing.</source>
+        <translation>Die Datendateien (dockrun.kjt, Dockrun.pmj) in &lt;Ordner&gt; ablegen, der angelegt wird, wenn er fehlt.</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Keep the data files in $XDG_CONFIG_HOME/dockrunner (~/.config/dockrunner).
+Without either option they are kept in the current folder.</source>
+        <translation>Die Datendateien in $XDG_CONFIG_HOME/dockrunner (~/.config/dockrunner) ablegen.
+Ohne eine der beiden Optionen liegen sie im aktuellen Ordner.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Unerwartetes Argument &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>--data-dir and --data-dir-xdg cannot be used together.</source>
+        <translation>--data-dir und --data-dir-xdg schließen einander aus.</translation>
+    </message>
+    <message>
+        <source>--data-dir is given more than once.</source>
+        <translation>--data-dir ist mehr als einmal angegeben.</translation>
+    </message>
+    <message>
+        <source>--data-dir needs a folder.</source>
+        <translation>--data-dir braucht einen Ordner.</translation>
+    </message>
+</context>
+<context>
     <name>DataFile</name>
     <message>
         <source>Cannot open file %1</source>
@@ -44,6 +97,17 @@
     <message>
         <source>Cannot create file %1</source>
         <translation>Datei %1 kann nicht angelegt werden</translation>
+    </message>
+</context>
+<context>
+    <name>DataFolder</name>
+    <message>
+        <source>Cannot use %1 as the data folder: it is not a folder.</source>
+        <translation>%1 kann nicht als Datenordner dienen: es ist kein Ordner.</translation>
+    </message>
+    <message>
+        <source>Cannot create the data folder %1: %2.</source>
+        <translation>Der Datenordner %1 kann nicht angelegt werden: %2.</translation>
     </message>
 </context>
 <context>
@@ -130,6 +194,25 @@
     <message>
         <source>Cannot start &quot;%1&quot;: %2.</source>
         <translation>„%1“ kann nicht gestartet werden: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>HandOver</name>
+    <message>
+        <source>the hand-over socket is served by another user</source>
+        <translation>der Socket für die Übergabe gehört einem anderen Benutzer</translation>
+    </message>
+    <message>
+        <source>no answer in time</source>
+        <translation>keine Antwort in der Zeit</translation>
+    </message>
+    <message>
+        <source>the socket path %1 is too long</source>
+        <translation>der Socket-Pfad %1 ist zu lang</translation>
+    </message>
+    <message>
+        <source>%1 is not a socket of this user&apos;s</source>
+        <translation>%1 ist kein Socket dieses Benutzers</translation>
     </message>
 </context>
 <context>
@@ -405,6 +488,25 @@ steuerung</translation>
     </message>
 </context>
 <context>
+    <name>PrivateFolder</name>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user</source>
+        <translation>%1 gehört einem anderen Benutzer</translation>
+    </message>
+    <message>
+        <source>other users may reach %1 (mode %2)</source>
+        <translation>andere Benutzer können %1 erreichen (Modus %2)</translation>
+    </message>
+    <message>
+        <source>cannot create %1: %2</source>
+        <translation>%1 kann nicht angelegt werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>SlotCommandLine</name>
     <message>
         <source>a double quote is not closed</source>
@@ -495,6 +597,13 @@ Webseite zu öffnen</translation>
     <message>
         <source>Help text</source>
         <translation>Hilfetext</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>another Dockrunner holds this data folder but cannot be reached (%1); if none is running, remove %2 from the data folder</source>
+        <translation>ein anderer Dockrunner hält diesen Datenordner, ist aber nicht erreichbar (%1); wenn keiner läuft, entfernen Sie %2 aus dem Datenordner</translation>
     </message>
 </context>
 </TS>

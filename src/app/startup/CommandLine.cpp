@@ -1,7 +1,7 @@
 #include "CommandLine.h"
 
 #include <QCommandLineParser>
-#include <QRegularExpression>
+#include <QCoreApplication>
 
 #include <array>
 
@@ -38,6 +38,20 @@ void addQtOptions(QCommandLineParser& parser)
     }
 }
 
+// The help's first line ("Usage: PROGRAM [options]", in the user's language)
+// names the program as the application object has it: its path as started,
+// or nothing before there is one. It is named as installed instead.
+QString namingProgram(QString help, const QString& program)
+{
+    const qsizetype lineEnd = help.indexOf(u'\n');
+    const qsizetype from = help.indexOf(QLatin1String(": ")) + 2;
+    if (from < 2 || from > lineEnd)
+        return help;
+    const qsizetype nameEnd = help.indexOf(u' ', from);
+    const qsizetype to = nameEnd < 0 || nameEnd > lineEnd ? lineEnd : nameEnd;
+    return help.replace(from, to - from, program);
+}
+
 } // namespace
 
 CommandLine CommandLine::exitWith(int code, const QString& output, const QString& error)
@@ -47,7 +61,9 @@ CommandLine CommandLine::exitWith(int code, const QString& output, const QString
     result.m_exitCode = code;
     result.m_output = output;
     if (!error.isEmpty()) {
-        result.m_error = QStringLiteral("%1: %2 Try '%1 --help'.\n").arg(QString::fromLatin1(kProgram), error);
+        result.m_error = QCoreApplication::translate("CommandLine", "%1: %2 Try '%1 --help'.")
+                             .arg(QString::fromLatin1(kProgram), error)
+            + QLatin1Char('\n');
     }
     return result;
 }
@@ -55,24 +71,25 @@ CommandLine CommandLine::exitWith(int code, const QString& output, const QString
 CommandLine CommandLine::parse(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
+    parser.setApplicationDescription(QCoreApplication::translate("CommandLine",
         "A small program launcher: 16 buttons for your programs, 8 for the desktop's tools,\n"
         "and a list of web sites. F10 opens the page area. A second start with the same\n"
         "data folder brings the running launcher to the front instead."));
     // Qt's own options are single-dash words (-platform xcb).
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Show this help and exit."));
+                                  QCoreApplication::translate("CommandLine", "Show this help and exit."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Show the version and exit."));
+                                     QCoreApplication::translate("CommandLine", "Show the version and exit."));
     const QCommandLineOption dataDir(
         QStringLiteral("data-dir"),
-        QStringLiteral("Keep the data files (dockrun.kjt, Dockrun.pmj) in <folder>, created if missing."),
-        QStringLiteral("folder"));
+        QCoreApplication::translate("CommandLine", "Keep the data files (dockrun.kjt, Dockrun.pmj) in <folder>, created if missing."),
+        QCoreApplication::translate("CommandLine", "folder"));
     const QCommandLineOption dataDirXdg(
         QStringLiteral("data-dir-xdg"),
-        QStringLiteral("Keep the data files in $XDG_CONFIG_HOME/dockrunner (~/.config/dockrunner).\n"
-                       "Without either option they are kept in the current folder."));
+        QCoreApplication::translate("CommandLine",
+                                    "Keep the data files in $XDG_CONFIG_HOME/dockrunner (~/.config/dockrunner).\n"
+                                    "Without either option they are kept in the current folder."));
     parser.addOptions({help, version, dataDir, dataDirXdg});
     addQtOptions(parser);
 
@@ -80,27 +97,24 @@ CommandLine CommandLine::parse(const QStringList& arguments)
     if (!parser.parse(arguments))
         return exitWith(kUsageError, {}, parser.errorText());
     if (parser.isSet(help)) {
-        // helpText() names the program from the application object, which does not exist yet.
-        QString text = parser.helpText();
-        text.replace(QRegularExpression(QStringLiteral("^Usage: \\S+")), QStringLiteral("Usage: ") + program);
-        return exitWith(0, text, {});
+        return exitWith(0, namingProgram(parser.helpText(), program), {});
     }
     if (parser.isSet(version))
         return exitWith(0, program + QLatin1Char(' ') + QString::fromLatin1(kVersion) + QLatin1Char('\n'), {});
     if (!parser.positionalArguments().isEmpty())
         return exitWith(kUsageError, {},
-                        QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst()));
+                        QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst()));
     if (parser.isSet(dataDir) && parser.isSet(dataDirXdg))
-        return exitWith(kUsageError, {}, QStringLiteral("--data-dir and --data-dir-xdg cannot be used together."));
+        return exitWith(kUsageError, {}, QCoreApplication::translate("CommandLine", "--data-dir and --data-dir-xdg cannot be used together."));
     if (parser.values(dataDir).size() > 1)
-        return exitWith(kUsageError, {}, QStringLiteral("--data-dir is given more than once."));
+        return exitWith(kUsageError, {}, QCoreApplication::translate("CommandLine", "--data-dir is given more than once."));
 
     CommandLine result;
     if (parser.isSet(dataDir)) {
         result.m_folderChoice = DataFolderChoice::Given;
         result.m_folder = parser.value(dataDir);
         if (result.m_folder.isEmpty())
-            return exitWith(kUsageError, {}, QStringLiteral("--data-dir needs a folder."));
+            return exitWith(kUsageError, {}, QCoreApplication::translate("CommandLine", "--data-dir needs a folder."));
     } else if (parser.isSet(dataDirXdg)) {
         result.m_folderChoice = DataFolderChoice::UserConfig;
     }

@@ -1,5 +1,6 @@
 #include "DataFolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -52,13 +53,13 @@ DataFolder DataFolder::prepare(const CommandLine& commandLine, const QProcessEnv
     }
     const QFileInfo existing(wanted);
     if (existing.exists() && !existing.isDir()) {
-        folder.m_error = QStringLiteral("Cannot use %1 as the data folder: it is not a folder.").arg(wanted);
+        folder.m_error = QCoreApplication::translate("DataFolder", "Cannot use %1 as the data folder: it is not a folder.").arg(wanted);
         return folder;
     }
     std::error_code error;
     std::filesystem::create_directories(QFile::encodeName(wanted).toStdString(), error);
     if (error) {
-        folder.m_error = QStringLiteral("Cannot create the data folder %1: %2.")
+        folder.m_error = QCoreApplication::translate("DataFolder", "Cannot create the data folder %1: %2.")
                              .arg(wanted, QString::fromLocal8Bit(error.message()));
         return folder;
     }

@@ -4,6 +4,7 @@
 #include "PrivateFolder.h"
 #include "UnixSocketAddress.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QThread>
@@ -84,9 +85,9 @@ int connectTo(const sockaddr_un& address)
 Result<void> summon(int fd, const QByteArray& activationToken, const QDeadlineTimer& deadline)
 {
     if (!peerIsThisUser(fd))
-        return Result<void>::failure(QStringLiteral("the hand-over socket is served by another user"));
+        return Result<void>::failure(QCoreApplication::translate("HandOver", "the hand-over socket is served by another user"));
     if (!exchange(fd, activationToken, deadline))
-        return Result<void>::failure(QStringLiteral("no answer in time"));
+        return Result<void>::failure(QCoreApplication::translate("HandOver", "no answer in time"));
     return Result<void>::success();
 }
 
@@ -119,13 +120,13 @@ Result<void> send(const QString& serverName, const QByteArray& activationToken, 
         return folder;
     const std::optional<sockaddr_un> address = UnixSocketAddress(serverName);
     if (!address)
-        return Result<void>::failure(QStringLiteral("the socket path %1 is too long").arg(serverName));
+        return Result<void>::failure(QCoreApplication::translate("HandOver", "the socket path %1 is too long").arg(serverName));
     // The running launcher takes its lock a moment before it listens: a start
     // in that moment finds no one yet and tries again.
     while (!deadline.hasExpired()) {
         const Found found = whatIsAt(address->sun_path);
         if (found == Found::SomethingElse)
-            return Result<void>::failure(QStringLiteral("%1 is not a socket of this user's").arg(serverName));
+            return Result<void>::failure(QCoreApplication::translate("HandOver", "%1 is not a socket of this user's").arg(serverName));
         if (const int fd = found == Found::OurSocket ? connectTo(*address) : -1; fd >= 0) {
             const Result<void> summoned = summon(fd, activationToken, deadline);
             ::close(fd);
@@ -133,7 +134,7 @@ Result<void> send(const QString& serverName, const QByteArray& activationToken, 
         }
         QThread::msleep(50);
     }
-    return Result<void>::failure(QStringLiteral("no answer in time"));
+    return Result<void>::failure(QCoreApplication::translate("HandOver", "no answer in time"));
 }
 
 } // namespace HandOver

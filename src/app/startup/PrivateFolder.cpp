@@ -2,6 +2,7 @@
 
 #include "result/SystemError.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -17,11 +18,11 @@ Result<void> check(const QString& path)
     if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
         return Result<void>::failure(QStringLiteral("%1: %2").arg(path, lastSystemError()));
     if (!S_ISDIR(status.st_mode))
-        return Result<void>::failure(QStringLiteral("%1 is not a folder").arg(path));
+        return Result<void>::failure(QCoreApplication::translate("PrivateFolder", "%1 is not a folder").arg(path));
     if (status.st_uid != ::getuid())
-        return Result<void>::failure(QStringLiteral("%1 belongs to another user").arg(path));
+        return Result<void>::failure(QCoreApplication::translate("PrivateFolder", "%1 belongs to another user").arg(path));
     if ((status.st_mode & 0077) != 0)
-        return Result<void>::failure(QStringLiteral("other users may reach %1 (mode %2)")
+        return Result<void>::failure(QCoreApplication::translate("PrivateFolder", "other users may reach %1 (mode %2)")
                                    .arg(path, QString::number(status.st_mode & 0777, 8)));
     return Result<void>::success();
 }
@@ -32,7 +33,7 @@ Result<void> make(const QString& path)
     // was made by someone else, or changed on purpose.
     if (::mkdir(QFile::encodeName(path).constData(), 0700) != 0 && errno != EEXIST)
         return Result<void>::failure(
-            QStringLiteral("cannot create %1: %2").arg(path, lastSystemError()));
+            QCoreApplication::translate("PrivateFolder", "cannot create %1: %2").arg(path, lastSystemError()));
     return check(path);
 }
 

@@ -33,6 +33,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -76,6 +77,16 @@ int fail(const QString& error)
     return 1;
 }
 
+// Says what `say` words in the user's language, for a start that ends before
+// the launcher's application exists: a core application (no display needed)
+// carries the catalogue just for that, so a start that goes on pays nothing.
+int inUserLanguage(int argc, char* argv[], const std::function<int()>& say)
+{
+    QCoreApplication app(argc, argv);
+    const UserLanguage language(QLocale::system(), UserLanguage::folderBesideProgram());
+    return say();
+}
+
 // A later start over a data folder that a running launcher holds: it only
 // summons that launcher and ends, without a window and without touching the
 // data files.
@@ -83,11 +94,13 @@ int handOverTo(const InstanceGuard& guard, int argc, char* argv[])
 {
     constexpr int kAnswerWithinMs = 5000;
     QCoreApplication app(argc, argv);
+    const UserLanguage language(QLocale::system(), UserLanguage::folderBesideProgram());
     const Result<void> answered = HandOver::send(guard.serverName(), qgetenv("XDG_ACTIVATION_TOKEN"), kAnswerWithinMs);
     if (answered.succeeded())
         return 0;
-    return fail(QStringLiteral("another Dockrunner holds this data folder but cannot be reached (%1); "
-                               "if none is running, remove %2 from the data folder")
+    return fail(QCoreApplication::translate("main",
+                                            "another Dockrunner holds this data folder but cannot be reached (%1); "
+                                            "if none is running, remove %2 from the data folder")
                     .arg(answered.error(), QString::fromLatin1(InstanceGuard::kLockName)));
 }
 
@@ -201,13 +214,21 @@ int main(int argc, char* argv[])
 
     // All before the platform starts: a mistyped option, a folder that cannot
     // be made or a launcher already running there needs no display.
-    const CommandLine commandLine = CommandLine::parse(arguments(argc, argv));
+    // A start that ends here words its answer again, in the user's language.
+    const QStringList words = arguments(argc, argv);
+    const CommandLine commandLine = CommandLine::parse(words);
     if (commandLine.outcome() == CommandLine::Outcome::Exit)
-        return printAndExit(commandLine);
-    const DataFolder dataFolder
-        = DataFolder::prepare(commandLine, QProcessEnvironment::systemEnvironment(), QDir::currentPath());
-    if (!dataFolder.ok())
-        return fail(dataFolder.error());
+        return inUserLanguage(argc, argv, [&] { return printAndExit(CommandLine::parse(words)); });
+    const auto prepareFolder = [&] {
+        return DataFolder::prepare(commandLine, QProcessEnvironment::systemEnvironment(), QDir::currentPath());
+    };
+    const DataFolder dataFolder = prepareFolder();
+    if (!dataFolder.ok()) {
+        return inUserLanguage(argc, argv, [&] {
+            const DataFolder again = prepareFolder();
+            return fail(again.ok() ? dataFolder.error() : again.error());
+        });
+    }
     InstanceGuard guard(dataFolder.path(),
                         PrivateFolder::forHandOver(qEnvironmentVariable("XDG_RUNTIME_DIR"), QDir::tempPath()));
     const InstanceGuard::Standing standing = guard.claim();

@@ -1,6 +1,7 @@
 #include "content/HelpText.h"
 #include "content/ScrollingCredits.h"
 #include "language/UserLanguage.h"
+#include "startup/CommandLine.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -12,6 +13,8 @@ private slots:
     void theLocaleChoosesTheLanguageOfTheHelpText_data();
     void theLocaleChoosesTheLanguageOfTheHelpText();
     void endingTheLanguageBringsEnglishBack();
+    void theCommandLineAnswersInTheLanguage_data();
+    void theCommandLineAnswersInTheLanguage();
 };
 
 namespace {
@@ -60,6 +63,33 @@ void UserLanguageTest::endingTheLanguageBringsEnglishBack()
             QCoreApplication::translate("HelpText", "Windows stuff."), QStringLiteral("eingestellte Windows-Helfer."));
     }
     QCOMPARE(QCoreApplication::translate("HelpText", "Windows stuff."), QStringLiteral("Windows stuff."));
+}
+
+void UserLanguageTest::theCommandLineAnswersInTheLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("usage");
+    QTest::addColumn<QString>("mistake");
+    QTest::newRow("German, with Qt's own words") << "de_DE" << "Aufruf: dockrunner [Optionen]"
+        << "dockrunner: --data-dir und --data-dir-xdg schließen einander aus. Siehe 'dockrunner --help'.\n";
+    QTest::newRow("a language without a catalogue: English") << "sw_KE" << "Usage: dockrunner [options]"
+        << "dockrunner: --data-dir and --data-dir-xdg cannot be used together. Try 'dockrunner --help'.\n";
+}
+
+// The help's first line names the program as installed, whatever the test
+// program is called and whichever language words the line.
+void UserLanguageTest::theCommandLineAnswersInTheLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, usage);
+    QFETCH(QString, mistake);
+    const UserLanguage language(QLocale(locale), kCatalogues);
+    const CommandLine help = CommandLine::parse({QStringLiteral("./a/b/dockrunner"), QStringLiteral("--help")});
+    QCOMPARE(help.output().section(u'\n', 0, 0), usage);
+    const CommandLine both = CommandLine::parse(
+        {QStringLiteral("dockrunner"), QStringLiteral("--data-dir"), QStringLiteral("x"), QStringLiteral("--data-dir-xdg")});
+    QCOMPARE(both.error(), mistake);
+    QCOMPARE(both.exitCode(), 2);
 }
 
 QTEST_MAIN(UserLanguageTest)
