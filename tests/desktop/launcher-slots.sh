@@ -11,11 +11,7 @@ drag_source="$2"
 . "$(dirname "$0")/session-lib.sh"
 if [ -n "${ASAN_OPTIONS:-}" ]; then export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"; fi
 for tool in Xvfb xdotool xwininfo; do
-  if ! command -v "$tool" >/dev/null; then
-    [ -z "${CI:-}" ] || fail "$tool not found"
-    echo "SKIPPED: $tool not found (scripts/install-deps installs it)"
-    exit 0
-  fi
+  command -v "$tool" >/dev/null || skip "$tool not found (scripts/install-deps installs it)"
 done
 
 mkdir -m 700 "$work/runtime" "$work/home"

@@ -12,15 +12,10 @@ exe="$tests"
 # strict string checks (scripts/test) take that for an overflow.
 if [ -n "${ASAN_OPTIONS:-}" ]; then export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"; fi
 
-command -v Xvfb >/dev/null || { [ -n "${CI:-}" ] && fail "Xvfb not found"; echo "SKIPPED: Xvfb not found"; exit 0; }
 unset WAYLAND_DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
 # Large enough for the whole window at scale 2: a grab holds no pixels off the screen.
-Xvfb -displayfd 3 -screen 0 3840x2160x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
-display_server=$!
-display_log="$work/xvfb.log"
-started+=("$display_server")
-wait_until 10 test -s "$work/display" || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb DOCKRUNNER_TEST_RATIO=2
+start_display 3840x2160x24
+export QT_QPA_PLATFORM=xcb DOCKRUNNER_TEST_RATIO=2
 
 QT_SCREEN_SCALE_FACTORS=2 "$tests" || fail "the scaling tests failed at QT_SCREEN_SCALE_FACTORS=2"
 pass "QT_SCREEN_SCALE_FACTORS=2"

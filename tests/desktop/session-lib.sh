@@ -52,13 +52,15 @@ wait_exit() {
   wait "$1" || exit_status=$?
 }
 
-# start_display: an X display of the script's own (Xvfb), DISPLAY set to
+# start_display [SCREEN]: an X display of the script's own (Xvfb, SCREEN as
+# Xvfb takes it, 1280x1024x24 unless given), DISPLAY set to
 # it. An X server resets itself when its last client leaves, and a client
 # that connects during the reset is turned away: a launcher started right
 # after another ended would meet a server in the middle of one. -noreset
 # keeps it up.
 start_display() {
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
+  command -v Xvfb >/dev/null || skip "Xvfb not found (scripts/install-deps installs it)"
+  Xvfb -displayfd 3 -screen 0 "${1:-1280x1024x24}" -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
   display_server=$!
   display_log="$work/xvfb.log"
   started+=("$display_server")

@@ -58,9 +58,11 @@ void SiteMemo::keyPressEvent(QKeyEvent* event)
 
 void SiteMemo::pickWordAt(qsizetype caret)
 {
-    // Document positions count a line break as one character, as the plain
-    // text does, so the span found in the text is a span of the document.
-    const TextSpan word = wordAt(toPlainText(), caret);
+    // The raw text counts a line break as one character (U+2029, white space
+    // like any other), as document positions do, so the span found in it is a
+    // span of the document; and it is the mirror's shared copy, where
+    // toPlainText() would copy a long list at every pick.
+    const TextSpan word = wordAt(rawText(), caret);
     QTextCursor cursor(document());
     cursor.setPosition(static_cast<int>(word.start));
     cursor.setPosition(static_cast<int>(word.end()), QTextCursor::KeepAnchor);

@@ -52,17 +52,32 @@ DataFolder DataFolder::prepare(const CommandLine& commandLine, const QProcessEnv
         break;
     }
     const QFileInfo existing(wanted);
+    folder.m_wanted = wanted;
     if (existing.exists() && !existing.isDir()) {
-        folder.m_error = QCoreApplication::translate("DataFolder", "Cannot use %1 as the data folder: it is not a folder.").arg(wanted);
+        folder.m_problem = Problem::NotAFolder;
         return folder;
     }
     std::error_code error;
     std::filesystem::create_directories(QFile::encodeName(wanted).toStdString(), error);
     if (error) {
-        folder.m_error = QCoreApplication::translate("DataFolder", "Cannot create the data folder %1: %2.")
-                             .arg(wanted, QString::fromLocal8Bit(error.message()));
+        folder.m_problem = Problem::CannotCreate;
+        folder.m_reason = QString::fromLocal8Bit(error.message());
         return folder;
     }
     folder.m_path = QFileInfo(wanted).canonicalFilePath();
     return folder;
+}
+
+QString DataFolder::error() const
+{
+    switch (m_problem) {
+    case Problem::None:
+        break;
+    case Problem::NotAFolder:
+        return QCoreApplication::translate("DataFolder", "Cannot use %1 as the data folder: it is not a folder.")
+            .arg(m_wanted);
+    case Problem::CannotCreate:
+        return QCoreApplication::translate("DataFolder", "Cannot create the data folder %1: %2.").arg(m_wanted, m_reason);
+    }
+    return {};
 }

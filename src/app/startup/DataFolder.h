@@ -19,11 +19,17 @@ public:
     static DataFolder prepare(const CommandLine& commandLine, const QProcessEnvironment& environment,
                               const QString& workingFolder);
 
-    bool ok() const { return m_error.isEmpty(); }
+    bool ok() const { return m_problem == Problem::None; }
     const QString& path() const { return m_path; }
-    const QString& error() const { return m_error; }
+    // Worded when asked, in the language installed by then: a start that
+    // fails here has no catalogue yet when the folder is prepared.
+    QString error() const;
 
 private:
+    enum class Problem { None, NotAFolder, CannotCreate };
+
     QString m_path;
-    QString m_error;
+    Problem m_problem = Problem::None;
+    QString m_wanted; // the folder asked for, which an error names
+    QString m_reason; // the system's words, for CannotCreate
 };

@@ -14,6 +14,8 @@
 #include <QPlainTextEdit>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
 
 // Whether the focused control keeps an undo of its own for the key.
@@ -133,15 +135,13 @@ int SlotCommands::currentSlot(QWidget* focus) const
 {
     // A key means the slot that has the keyboard: a focused button or row;
     // only without one, the button under the pointer.
-    for (int k = 1; k <= SlotStore::kSlots; ++k) {
-        if (m_buttons[k - 1] == focus)
-            return k;
-    }
+    const auto slotOf = [this](auto is) {
+        const auto found = std::find_if(m_buttons.begin(), m_buttons.end(), is);
+        return found == m_buttons.end() ? 0 : int(found - m_buttons.begin()) + 1;
+    };
+    if (const int focused = slotOf([focus](const QToolButton* button) { return button == focus; }))
+        return focused;
     if (const int row = m_rows.rowOf(focus))
         return row;
-    for (int k = 1; k <= SlotStore::kSlots; ++k) {
-        if (m_buttons[k - 1]->underMouse())
-            return k;
-    }
-    return 0;
+    return slotOf([](const QToolButton* button) { return button->underMouse(); });
 }

@@ -219,16 +219,10 @@ int main(int argc, char* argv[])
     const CommandLine commandLine = CommandLine::parse(words);
     if (commandLine.outcome() == CommandLine::Outcome::Exit)
         return inUserLanguage(argc, argv, [&] { return printAndExit(CommandLine::parse(words)); });
-    const auto prepareFolder = [&] {
-        return DataFolder::prepare(commandLine, QProcessEnvironment::systemEnvironment(), QDir::currentPath());
-    };
-    const DataFolder dataFolder = prepareFolder();
-    if (!dataFolder.ok()) {
-        return inUserLanguage(argc, argv, [&] {
-            const DataFolder again = prepareFolder();
-            return fail(again.ok() ? dataFolder.error() : again.error());
-        });
-    }
+    const DataFolder dataFolder
+        = DataFolder::prepare(commandLine, QProcessEnvironment::systemEnvironment(), QDir::currentPath());
+    if (!dataFolder.ok())
+        return inUserLanguage(argc, argv, [&] { return fail(dataFolder.error()); });
     InstanceGuard guard(dataFolder.path(),
                         PrivateFolder::forHandOver(qEnvironmentVariable("XDG_RUNTIME_DIR"), QDir::tempPath()));
     const InstanceGuard::Standing standing = guard.claim();
